@@ -1,0 +1,3 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/loop.h"

@@ -1,0 +1,176 @@
+#include "engine/io/reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cxxabi.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/object.h"
+
+namespace engine::io {
+
+void LoadContext::ResolveAll() {
+  // A resolver may not add more, but iterate by index to be safe.
+  for (size_t i = 0; i < pending_.size(); ++i) pending_[i](*this);
+  pending_.clear();
+}
+
+Reader::Reader(const nlohmann::json& value, std::string file, std::string pointer, LoadContext* context)
+    : value_(&value), file_(std::move(file)), pointer_(std::move(pointer)), context_(context) {}
+
+std::string Reader::Where() const { return file_ + ": " + (pointer_.empty() ? "/" : pointer_); }
+
+void Reader::Fail(std::string_view what) const { throw LoadError(Where() + ": " + std::string(what)); }
+
+void Reader::Mark(std::string_view key) const {
+  if (std::find(read_->begin(), read_->end(), key) == read_->end()) read_->emplace_back(key);
+}
+
+bool Reader::Has(std::string_view key) const {
+  if (!value_->is_object()) Fail("expected an object");
+  Mark(key);
+  return value_->contains(key);
+}
+
+namespace {
+// JSON pointer escaping of one key (RFC 6901).
+std::string EscapeKey(std::string_view key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
+  }
+  return out;
+}
+}  // namespace
+
+Reader Reader::Child(std::string_view key) const {
+  if (!Has(key)) Fail("missing field '" + std::string(key) + "'");
+  return Reader(value_->find(key).value(), file_, pointer_ + "/" + EscapeKey(key), context_);
+}
+
+Reader Reader::At(size_t index) const {
+  if (!value_->is_array()) Fail("expected an array");
+  if (index >= value_->size()) Fail("index " + std::to_string(index) + " out of range");
+  return Reader((*value_)[index], file_, pointer_ + "/" + std::to_string(index), context_);
+}
+
+std::vector<std::string> Reader::UnreadKeys(std::initializer_list<std::string_view> ignored) const {
+  std::vector<std::string> out;
+  if (!value_->is_object()) return out;
+  for (auto it = value_->begin(); it != value_->end(); ++it) {
+    const std::string& k = it.key();
+    bool known = std::find(read_->begin(), read_->end(), k) != read_->end() ||
+                 std::find(ignored.begin(), ignored.end(), k) != ignored.end();
+    if (!known) out.push_back(k);
+  }
+  return out;
+}
+
+void Reader::FailOnUnreadKeys(std::initializer_list<std::string_view> ignored) const {
+  std::vector<std::string> unread = UnreadKeys(ignored);
+  if (!unread.empty())
+    Reader(value_->find(unread.front()).value(), file_, pointer_ + "/" + EscapeKey(unread.front()), context_)
+        .Fail("unknown field");
+}
+
+void Read(const Reader& r, bool& out) {
+  if (!r.json().is_boolean()) r.Fail("expected true or false");
+  out = r.json().get<bool>();
+}
+
+namespace {
+template <class I>
+void ReadInteger(const Reader& r, I& out) {
+  const auto& j = r.json();
+  if (j.is_number_integer()) {
+    if (j.is_number_unsigned()) {
+      auto v = j.get<uint64_t>();
+      if (v > static_cast<uint64_t>(std::numeric_limits<I>::max())) r.Fail("number out of range");
+      out = static_cast<I>(v);
+      return;
+    }
+    auto v = j.get<int64_t>();
+    if (v < static_cast<int64_t>(std::numeric_limits<I>::min()) ||
+        (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<I>::max())))
+      r.Fail("number out of range");
+    out = static_cast<I>(v);
+    return;
+  }
+  r.Fail("expected a whole number");
+}
+}  // namespace
+
+void Read(const Reader& r, int& out) { ReadInteger(r, out); }
+void Read(const Reader& r, unsigned& out) { ReadInteger(r, out); }
+void Read(const Reader& r, int64_t& out) { ReadInteger(r, out); }
+
+void Read(const Reader& r, double& out) {
+  if (!r.json().is_number()) r.Fail("expected a number");
+  out = r.json().get<double>();
+}
+
+void Read(const Reader& r, float& out) {
+  double d = 0;
+  Read(r, d);
+  out = static_cast<float>(d);
+}
+
+void Read(const Reader& r, std::string& out) {
+  if (!r.json().is_string()) r.Fail("expected a string");
+  out = r.json().get<std::string>();
+}
+
+namespace {
+template <int N>
+void ReadFloats(const Reader& r, float* out) {
+  if (!r.IsArray() || r.size() != N) r.Fail("expected an array of " + std::to_string(N) + " numbers");
+  for (int i = 0; i < N; ++i) Read(r.At(i), out[i]);
+}
+}  // namespace
+
+void Read(const Reader& r, glm::vec2& out) { ReadFloats<2>(r, &out.x); }
+void Read(const Reader& r, glm::vec3& out) { ReadFloats<3>(r, &out.x); }
+void Read(const Reader& r, glm::vec4& out) { ReadFloats<4>(r, &out.x); }
+
+void Read(const Reader& r, glm::quat& out) {
+  if (r.IsObject()) {
+    glm::vec3 euler{0.0f};
+    r.Need("euler", euler);
+    r.FailOnUnreadKeys();
+    out = glm::quat(glm::radians(euler));
+    return;
+  }
+  float q[4];
+  ReadFloats<4>(r, q);
+  out = glm::quat(q[3], q[0], q[1], q[2]);
+}
+
+namespace detail {
+
+Object* FindReferenced(const Reader& r, std::string_view path) {
+  Object* obj = r.context()->findObject ? r.context()->findObject(path) : nullptr;
+  if (!obj) r.Fail("no object at path '" + std::string(path) + "'");
+  return obj;
+}
+
+Component* RequireComponent(const Reader& r, Object& object, Component* found, const char* typeName) {
+  if (!found) r.Fail("object '" + object.name() + "' has no " + typeName);
+  return found;
+}
+
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : type.name();
+  std::free(name);
+  return out;
+}
+
+}  // namespace detail
+}  // namespace engine::io

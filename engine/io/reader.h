@@ -1,0 +1,162 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/io/load_error.h"
+
+namespace engine::io {
+
+// Collects what can only be finished once every object of a file exists: references by path.
+class LoadContext {
+ public:
+  using Resolver = std::function<void(LoadContext&)>;
+  // Finds an object by path from the file's top level; set by the loader.
+  std::function<Object*(std::string_view)> findObject;
+  void Defer(Resolver r) { pending_.push_back(std::move(r)); }
+  void ResolveAll();
+
+ private:
+  std::vector<Resolver> pending_;
+};
+
+// A position in a JSON document: reads values and reports errors with the file and JSON pointer.
+// A Reader over an object remembers which keys were read, so a loader can reject unknown fields.
+class Reader {
+ public:
+  Reader(const nlohmann::json& value, std::string file, std::string pointer = "", LoadContext* context = nullptr);
+
+  const nlohmann::json& json() const { return *value_; }
+  const std::string& file() const { return file_; }
+  const std::string& pointer() const { return pointer_; }
+  LoadContext* context() const { return context_; }
+
+  [[noreturn]] void Fail(std::string_view what) const;
+  std::string Where() const;  // "file: /pointer"
+
+  bool Has(std::string_view key) const;
+  Reader Child(std::string_view key) const;  // Fail when the key is absent
+  Reader At(size_t index) const;
+  size_t size() const { return value_->size(); }
+  bool IsObject() const { return value_->is_object(); }
+  bool IsArray() const { return value_->is_array(); }
+
+  // Optional field: absent leaves `out` as it is; present with the wrong type fails.
+  template <class T>
+  void Get(std::string_view key, T& out) const;
+  // Required field: absent fails with "missing field".
+  template <class T>
+  void Need(std::string_view key, T& out) const;
+  template <class T>
+  T As() const;
+
+  // Keys of this object that no Get/Need/Has/Child asked for (besides `ignored`).
+  std::vector<std::string> UnreadKeys(std::initializer_list<std::string_view> ignored = {}) const;
+  void FailOnUnreadKeys(std::initializer_list<std::string_view> ignored = {}) const;
+
+ private:
+  void Mark(std::string_view key) const;
+  const nlohmann::json* value_;
+  std::string file_;
+  std::string pointer_;
+  LoadContext* context_;
+  std::shared_ptr<std::vector<std::string>> read_ = std::make_shared<std::vector<std::string>>();
+};
+
+// Value readers. Add one for a type with a free `void Read(const engine::io::Reader&, T&)` in the type's
+// namespace (found by argument-dependent lookup).
+void Read(const Reader& r, bool& out);
+void Read(const Reader& r, int& out);
+void Read(const Reader& r, unsigned& out);
+void Read(const Reader& r, int64_t& out);
+void Read(const Reader& r, float& out);
+void Read(const Reader& r, double& out);
+void Read(const Reader& r, std::string& out);
+void Read(const Reader& r, glm::vec2& out);
+void Read(const Reader& r, glm::vec3& out);
+void Read(const Reader& r, glm::vec4& out);
+// [x, y, z, w], or {"euler": [x, y, z]} in degrees.
+void Read(const Reader& r, glm::quat& out);
+
+template <class E>
+  requires std::is_enum_v<E>
+void Read(const Reader& r, E& out) {
+  int v = 0;
+  Read(r, v);
+  out = static_cast<E>(v);
+}
+
+template <class T>
+void Read(const Reader& r, std::vector<T>& out) {
+  if (!r.IsArray()) r.Fail("expected an array");
+  out.clear();
+  out.reserve(r.size());
+  for (size_t i = 0; i < r.size(); ++i) {
+    T item{};
+    Read(r.At(i), item);
+    out.push_back(std::move(item));
+  }
+}
+
+namespace detail {
+Object* FindReferenced(const Reader& r, std::string_view path);
+Component* RequireComponent(const Reader& r, Object& object, Component* found, const char* typeName);
+std::string TypeName(const std::type_info& type);
+}  // namespace detail
+
+// A reference to an object, transform or component by path ("Canvas/LoadingWindow"), or null.
+// Resolved once every object of the file exists.
+template <class T>
+void Read(const Reader& r, Ref<T>& out) {
+  if (r.json().is_null()) {
+    out = nullptr;
+    return;
+  }
+  if (!r.json().is_string()) r.Fail("expected an object path");
+  if (!r.context()) r.Fail("references need a scene or template");
+  std::string path = r.json().template get<std::string>();
+  Reader at = r;
+  Ref<T>* target = &out;
+  r.context()->Defer([at, path, target](LoadContext&) {
+    Object* obj = detail::FindReferenced(at, path);
+    if constexpr (std::is_same_v<T, Object>) {
+      *target = obj;
+    } else if constexpr (std::is_same_v<T, Transform>) {
+      *target = &obj->transform();
+    } else {
+      T* c = obj->template GetComponent<T>();
+      detail::RequireComponent(at, *obj, c, detail::TypeName(typeid(T)).c_str());
+      *target = c;
+    }
+  });
+}
+
+template <class T>
+void Reader::Get(std::string_view key, T& out) const {
+  if (!Has(key)) return;
+  Read(Child(key), out);
+}
+
+template <class T>
+void Reader::Need(std::string_view key, T& out) const {
+  if (!Has(key)) Fail(std::string("missing field '") + std::string(key) + "'");
+  Read(Child(key), out);
+}
+
+template <class T>
+T Reader::As() const {
+  T v{};
+  Read(*this, v);
+  return v;
+}
+
+}  // namespace engine::io

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/object.h"
+#include "engine/io/component_registry.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::io {
+
+// Builds objects from scene and template files:
+//   {"objects": [{"name": "A", "active": true, "layer": "Default", "position": [0,0,0],
+//                 "rotation": [0,0,0,1] | {"euler": [0,90,0]}, "scale": [1,1,1],
+//                 "components": [{"type": "Foo", "speed": 2, "target": "A/B"}], "children": [...]}],
+//    "inject": ["A", "A/B"]}
+// A template file holds one object under "object" instead of "objects". References are paths from the
+// file's top level. Every error names the file and the JSON path and leaves nothing half-built.
+class SceneLoader {
+ public:
+  ComponentRegistry& registry() { return registry_; }
+
+  // Reads and parses a file (1 MiB .. any size); LoadError names the file and the line of a syntax error.
+  static nlohmann::json ParseFile(const std::string& path);
+
+  // Creates the document's objects in `scene`, resolves references, fills the inject list, then runs
+  // Awake/OnEnable. On error nothing stays in the scene.
+  void Populate(Scene& scene, const nlohmann::json& doc, const std::string& file);
+
+  struct Instance {
+    Object* root = nullptr;
+    std::vector<Ref<Object>> inject;
+  };
+  // Instantiates a template file under `parent` (or at the top of `scene`). Parsed files are cached.
+  Instance Instantiate(const std::string& templatePath, Scene& scene, Transform* parent = nullptr);
+
+ private:
+  Object& Build(Scene& scene, Transform* parent, const Reader& r, std::vector<Object*>& created);
+  void ReadInjectList(const Reader& doc, LoadContext& ctx, std::vector<Ref<Object>>& out);
+  ComponentRegistry registry_;
+  std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> templates_;
+};
+
+}  // namespace engine::io
