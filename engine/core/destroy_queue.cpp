@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void DestroyQueue::Add(Object& object, double dueTime) { entries_.push_back({Ref<Object>(&object), dueTime}); }
+void DestroyQueue::Add(Object& object, double dueTime) {
+  entries_.push_back({Ref<Object>(&object), dueTime});
+}
 
 void DestroyQueue::Run(double now) {
   // Index loop: an OnDestroy may queue more destroys, which run in this pass when due.

@@ -25,9 +25,15 @@ void Write(Level level, std::string_view text) {
   State& s = state();
   if (s.consoleEnabled) {
     switch (level) {
-      case Level::Info: s.console->info("{}", text); break;
-      case Level::Warning: s.console->warn("{}", text); break;
-      case Level::Error: s.console->error("{}", text); break;
+      case Level::Info:
+        s.console->info("{}", text);
+        break;
+      case Level::Warning:
+        s.console->warn("{}", text);
+        break;
+      case Level::Error:
+        s.console->error("{}", text);
+        break;
     }
   }
   for (Capture* c : s.captures) c->entries_.push_back({level, std::string(text)});

@@ -16,7 +16,9 @@ inline void Warning(std::string_view text) { Write(Level::Warning, text); }
 inline void Error(std::string_view text) { Write(Level::Error, text); }
 
 template <class... A>
-void Info(fmt::format_string<A...> f, A&&... a) { Write(Level::Info, fmt::format(f, std::forward<A>(a)...)); }
+void Info(fmt::format_string<A...> f, A&&... a) {
+  Write(Level::Info, fmt::format(f, std::forward<A>(a)...));
+}
 template <class... A>
 void Warning(fmt::format_string<A...> f, A&&... a) {
   Write(Level::Warning, fmt::format(f, std::forward<A>(a)...));

@@ -45,7 +45,8 @@ void Object::RefreshActive(bool parentActive) {
   else
     RunDeactivation();
   // Index loop: an OnEnable may reparent or add children.
-  for (size_t i = 0; i < transform_.children_.size(); ++i) transform_.children_[i]->owner_->RefreshActive(now);
+  for (size_t i = 0; i < transform_.children_.size(); ++i)
+    transform_.children_[i]->owner_->RefreshActive(now);
 }
 
 void Object::RunActivation() {
@@ -94,7 +95,6 @@ void CollectSubtree(Object& root, std::vector<Object*>& out) {
 }
 
 }  // namespace
-
 
 void DestroyImmediate(Object& root) {
   if (root.destroyed_) return;  // already on its way out (a destroy hook destroying its own object)

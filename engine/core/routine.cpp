@@ -42,12 +42,18 @@ bool StepRoutine(Routine::Handle h, bool endOfFramePass) {
     const Time& t = Frame().time;
     bool due = false;
     switch (p.wait) {
-      case Routine::Wait::None: due = true; break;
+      case Routine::Wait::None:
+        due = true;
+        break;
       case Routine::Wait::Seconds:
         due = !endOfFramePass && t.frameCount > p.frame && t.time + Time::kEpsilon >= p.until;
         break;
-      case Routine::Wait::NextFrame: due = !endOfFramePass && t.frameCount > p.frame; break;
-      case Routine::Wait::EndOfFrame: due = endOfFramePass; break;
+      case Routine::Wait::NextFrame:
+        due = !endOfFramePass && t.frameCount > p.frame;
+        break;
+      case Routine::Wait::EndOfFrame:
+        due = endOfFramePass;
+        break;
       case Routine::Wait::Child:
         if (!StepRoutine(p.child, endOfFramePass)) return false;
         p.child.destroy();

@@ -15,8 +15,8 @@ class Routine {
 
   struct promise_type {
     Wait wait = Wait::None;
-    double until = 0;       // Seconds: resume once game time reaches this
-    int64_t frame = 0;      // frame in which the wait began
+    double until = 0;                           // Seconds: resume once game time reaches this
+    int64_t frame = 0;                          // frame in which the wait began
     std::coroutine_handle<promise_type> child;  // Child: the routine being awaited
     bool failed = false;
 

@@ -46,7 +46,9 @@ int SceneManager::BuildIndexOf(std::string_view name) const {
   return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
 }
 
-std::string SceneManager::ScenePath(std::string_view name) const { return scenesDir_ + std::string(name) + ".json"; }
+std::string SceneManager::ScenePath(std::string_view name) const {
+  return scenesDir_ + std::string(name) + ".json";
+}
 
 Scene& SceneManager::CreateScene(std::string name) {
   scenes_.push_back(std::make_unique<Scene>(std::move(name), -1));
@@ -80,7 +82,8 @@ Scene& SceneManager::LoadSceneNow(std::string_view name) {
   return scene;
 }
 
-std::shared_ptr<const SceneOperation> SceneManager::UnloadSceneAsync(Scene& scene, std::function<void()> done) {
+std::shared_ptr<const SceneOperation> SceneManager::UnloadSceneAsync(Scene& scene,
+                                                                     std::function<void()> done) {
   auto p = std::make_unique<Pending>();
   p->kind = Pending::Kind::Unload;
   p->name = scene.name();

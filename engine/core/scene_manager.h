@@ -14,7 +14,7 @@ namespace engine {
 struct SceneOperation {
   float progress = 0;  // a load goes 0 → 0.45 → 0.9 over two frames, then 1 when activated
   bool isDone = false;
-  std::string error;   // set when the scene file could not be loaded
+  std::string error;  // set when the scene file could not be loaded
 };
 
 enum class LoadMode { Single, Additive };
@@ -39,7 +39,8 @@ class SceneManager {
 
   // Additive load. Throws std::invalid_argument (and changes nothing) for a name not in the build list.
   // The new scene's components have run Awake and Start before `done` is called.
-  std::shared_ptr<const SceneOperation> LoadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Additive,
+  std::shared_ptr<const SceneOperation> LoadSceneAsync(std::string_view name,
+                                                       LoadMode mode = LoadMode::Additive,
                                                        std::function<void(Scene&)> done = {});
   // Loads now, replacing every loaded scene (start-up). Throws on a bad name or file.
   Scene& LoadSceneNow(std::string_view name);

@@ -1,8 +1,8 @@
 #include "engine/io/reader.h"
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cmath>
-#include <cxxabi.h>
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -33,7 +33,8 @@ class LoadContext {
 // A Reader over an object remembers which keys were read, so a loader can reject unknown fields.
 class Reader {
  public:
-  Reader(const nlohmann::json& value, std::string file, std::string pointer = "", LoadContext* context = nullptr);
+  Reader(const nlohmann::json& value, std::string file, std::string pointer = "",
+         LoadContext* context = nullptr);
 
   const nlohmann::json& json() const { return *value_; }
   const std::string& file() const { return file_; }
@@ -88,7 +89,7 @@ void Read(const Reader& r, glm::vec4& out);
 void Read(const Reader& r, glm::quat& out);
 
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Read(const Reader& r, E& out) {
   int v = 0;
   Read(r, v);

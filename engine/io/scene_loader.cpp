@@ -99,7 +99,8 @@ void SceneLoader::Populate(Scene& scene, const nlohmann::json& doc, const std::s
   scene.ActivateDeferred();
 }
 
-SceneLoader::Instance SceneLoader::Instantiate(const std::string& templatePath, Scene& scene, Transform* parent) {
+SceneLoader::Instance SceneLoader::Instantiate(const std::string& templatePath, Scene& scene,
+                                               Transform* parent) {
   auto& cached = templates_[templatePath];
   if (!cached) {
     try {
