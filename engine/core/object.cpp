@@ -79,8 +79,12 @@ void Object::RunDeactivation() {
 
 void Object::RunDestroyHooks() {
   for (auto& c : components_) {
-    auto hooks = std::move(c->destroyHooks_);
-    for (auto& h : hooks) h();
+    // A hook may add another; run until none is left.
+    while (!c->destroyHooks_.empty()) {
+      auto hooks = std::move(c->destroyHooks_);
+      c->destroyHooks_.clear();
+      for (auto& h : hooks) h();
+    }
     c->anchor_->alive = false;
     Frame().updates.Remove(*c);
   }
