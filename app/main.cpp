@@ -10,6 +10,8 @@
 #include "engine/core/loop.h"
 #include "engine/io/reader.h"
 #include "engine/io/scene_loader.h"
+#include "engine/loc/localization.h"
+#include "engine/loc/terms.h"
 #include "game/register_components.h"
 
 namespace {
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
   try {
     engine::Loop loop;
     LoadLayers(loop.context(), opt.assets + "/layers.json");
+    engine::loc::Library().SetTerms(engine::loc::LoadTerms(opt.assets + "/loc/terms.json"));
     game::RegisterComponents(loop.scenes().loader().registry());
     loop.scenes().LoadBuildList(opt.assets + "/scenes/build.json");
     loop.scenes().LoadSceneNow("_Root");

@@ -1,0 +1,74 @@
+#include "engine/graph/composites.h"
+
+#include <algorithm>
+
+namespace engine::graph {
+
+Status Sequence::Run() {
+  while (current_ < children_.size()) {
+    GuardedChild& c = children_[current_];
+    if (!c.GuardHolds()) {
+      c.node->Interrupt();
+      return Status::Failure;
+    }
+    const Status s = c.node->Tick();
+    if (s == Status::Running || halted()) return Status::Running;
+    if (s == Status::Failure) return Status::Failure;
+    ++current_;
+  }
+  return Status::Success;
+}
+
+Status Selector::Run() {
+  size_t from = 0;
+  if (current_ < children_.size() && children_[current_].node->running()) {
+    GuardedChild& c = children_[current_];
+    if (c.GuardHolds()) {
+      const Status s = c.node->Tick();
+      if (s == Status::Running || halted()) return Status::Running;
+      if (s == Status::Success) return Status::Success;
+      from = current_ + 1;
+    } else {
+      c.node->Interrupt();
+    }
+  }
+  for (size_t i = from; i < children_.size(); ++i) {
+    GuardedChild& c = children_[i];
+    if (!c.GuardHolds()) continue;
+    const Status s = c.node->Tick();
+    if (s == Status::Running || halted()) {
+      current_ = i;
+      return Status::Running;
+    }
+    if (s == Status::Success) return Status::Success;
+  }
+  current_ = children_.size();
+  return Status::Failure;
+}
+
+Status Parallel::Run() {
+  bool anyRunning = false;
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (done_[i]) continue;
+    GuardedChild& c = children_[i];
+    Status s = Status::Failure;
+    if (c.GuardHolds()) {
+      s = c.node->Tick();
+      if (halted()) return Status::Running;
+    } else {
+      c.node->Interrupt();
+    }
+    if (s == Status::Running) {
+      anyRunning = true;
+      continue;
+    }
+    done_[i] = 1;
+    if (policy_ == Policy::Any || s == Status::Failure) {
+      Abort();
+      return s;
+    }
+  }
+  return anyRunning ? Status::Running : Status::Success;
+}
+
+}  // namespace engine::graph

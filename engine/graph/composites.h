@@ -1,0 +1,71 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/graph/node.h"
+
+namespace engine::graph {
+
+// A composite's child with its optional guard (a condition node). The guard is checked before the child
+// begins and again at every evaluation while it runs; when it fails, the running child is interrupted.
+struct GuardedChild {
+  std::unique_ptr<Node> node;
+  std::unique_ptr<Node> guard;  // null: always allowed
+  bool GuardHolds() const { return !guard || guard->Tick() == Status::Success; }
+};
+
+class Composite : public Node {
+ public:
+  explicit Composite(std::vector<GuardedChild> children) : children_(std::move(children)) {}
+
+ protected:
+  void Abort() override {
+    for (GuardedChild& c : children_) c.node->Interrupt();
+  }
+  std::vector<GuardedChild> children_;
+};
+
+// Runs children in order until one fails. A running child whose guard fails is interrupted and fails
+// the sequence.
+class Sequence final : public Composite {
+ public:
+  using Composite::Composite;
+
+ private:
+  void Begin() override { current_ = 0; }
+  Status Run() override;
+  size_t current_ = 0;
+};
+
+// Runs children in order until one succeeds or runs; a child whose guard fails is skipped. When the
+// running child's guard fails, it is interrupted and the selector chooses again from its first child in
+// the same evaluation, so the branch of a new state begins as soon as the write is seen.
+class Selector final : public Composite {
+ public:
+  using Composite::Composite;
+
+ private:
+  void Begin() override { current_ = children_.size(); }
+  Status Run() override;
+  size_t current_ = 0;  // the running child, or size() for none
+};
+
+// Ticks every unfinished child at each evaluation. Policy All: succeeds when all have succeeded, fails
+// at the first failure. Policy Any: finishes with the first child that finishes. Either way the children
+// still running are interrupted when it finishes. A child whose guard fails counts as failed.
+class Parallel final : public Composite {
+ public:
+  enum class Policy : uint8_t { All, Any };
+  Parallel(std::vector<GuardedChild> children, Policy policy)
+      : Composite(std::move(children)), policy_(policy), done_(children_.size(), 0) {}
+
+ private:
+  void Begin() override { std::fill(done_.begin(), done_.end(), 0); }
+  Status Run() override;
+  Policy policy_;
+  std::vector<uint8_t> done_;
+};
+
+}  // namespace engine::graph

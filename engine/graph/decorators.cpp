@@ -1,0 +1,28 @@
+#include "engine/graph/decorators.h"
+
+namespace engine::graph {
+
+Status Repeat::Run() {
+  const Status s = child_->Tick();
+  if (s == Status::Running) return s;
+  ++count_;
+  if (times_ > 0 && count_ >= times_) return s;
+  return Status::Running;
+}
+
+Status Invert::Run() {
+  const Status s = child_->Tick();
+  if (s == Status::Success) return Status::Failure;
+  if (s == Status::Failure) return Status::Success;
+  return s;
+}
+
+Status Interrupt::Run() {
+  if (condition_->Tick() == Status::Success) {
+    child_->Interrupt();
+    return Status::Failure;
+  }
+  return child_->Tick();
+}
+
+}  // namespace engine::graph

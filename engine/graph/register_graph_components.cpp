@@ -1,0 +1,25 @@
+#include "engine/graph/register_graph_components.h"
+
+#include "engine/graph/blackboard.h"
+#include "engine/graph/graph_owner.h"
+
+namespace engine::graph {
+
+void RegisterGraphComponents(io::ComponentRegistry& registry, const std::string& assetsDir) {
+  registry.Register<GraphOwner>("GraphOwner", [assetsDir](GraphOwner& owner, const io::Reader& r) {
+    std::string file;
+    r.Get("graph", file);
+    if (!file.empty() && file.front() != '/') file = assetsDir + "/" + file;
+    owner.graphFile = std::move(file);
+    r.Get("startOnEnable", owner.startOnEnable);
+    r.Get("globalBlackboard", owner.globalBlackboard);
+  });
+  registry.Register<Blackboard>("Blackboard", [](Blackboard& board, const io::Reader& r) {
+    std::string name;
+    r.Get("name", name);
+    board.SetName(std::move(name));
+    r.Get("variables", board.variables());
+  });
+}
+
+}  // namespace engine::graph

@@ -1,0 +1,117 @@
+#pragma once
+#include <cassert>
+#include <type_traits>
+#include <typeinfo>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/routines.h"
+
+namespace engine::graph {
+
+class TaskFields;
+
+// Base of action and condition tasks: the C++ classes a graph names by their registered name. Each node
+// of a graph owns its own task object, so a task may keep per-run state in its members.
+class Task {
+ public:
+  Task() = default;
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
+  virtual ~Task() = default;
+
+  // Declares the task's parameters and graph-set values (see TaskFields). Called once, when it loads.
+  virtual void Fields(TaskFields&) {}
+
+ protected:
+  // Begins a timed routine on the runner that all graphs share. It is not stopped when the task stops
+  // or the graph stops: it runs until it finishes.
+  static Routines::Id StartRoutine(Routine routine);
+  Component* agentComponent() const { return agent_.Get(); }
+
+ private:
+  friend class Graph;
+  // The component type the task needs on the graph's owning object; null when it needs none.
+  virtual const std::type_info* agentType() const { return nullptr; }
+  virtual Component* FindAgent(const Object&) const { return nullptr; }
+
+  Ref<Component> agent_;  // set when the graph starts
+};
+
+// A task that runs over frames. The graph calls OnExecute when the task begins, OnUpdate at each later
+// evaluation while it runs, and OnStop once when the run finishes: when the task ends itself and when
+// the graph interrupts it.
+class ActionTaskBase : public Task {
+ public:
+  // Ends the current run with success or failure; from one of the task's own steps or from a callback
+  // later (a load finishing). OnStop follows once the calling step returns. Ignored when not running, so
+  // a late callback after an interruption changes nothing.
+  void EndAction(bool success);
+  bool isRunning() const { return state_ == State::Running; }
+
+ protected:
+  virtual void OnExecute() {}
+  virtual void OnUpdate() {}
+  virtual void OnStop() {}
+
+ private:
+  friend class ActionNode;
+  enum class State : uint8_t { Idle, Running, Succeeded, Failed };
+  void Execute();
+  void Update();
+  void Interrupt();
+  void RunStep(void (ActionTaskBase::*step)());
+  State state_ = State::Idle;
+  bool inStep_ = false;
+  bool stopPending_ = false;
+};
+
+// A task that answers a question each time the graph checks it.
+class ConditionTaskBase : public Task {
+ protected:
+  virtual bool OnCheck() = 0;
+
+ private:
+  friend class ConditionNode;
+};
+
+namespace detail {
+template <class Base, class TAgent>
+class AgentTask : public Base {
+ public:
+  // The TAgent component on the object that owns the graph; valid while the graph runs.
+  template <class A = TAgent>
+  requires(!std::is_void_v<A>) A& agent() const {
+    Component* c = this->agentComponent();
+    assert(c && "the task's agent is gone");
+    return *static_cast<A*>(c);
+  }
+
+ private:
+  const std::type_info* agentType() const override {
+    if constexpr (std::is_void_v<TAgent>)
+      return nullptr;
+    else
+      return &typeid(TAgent);
+  }
+  Component* FindAgent(const Object& o) const override {
+    if constexpr (std::is_void_v<TAgent>) {
+      return nullptr;
+    } else {
+      static_assert(std::is_base_of_v<Component, TAgent>, "an agent is a component");
+      return o.GetComponent<TAgent>();
+    }
+  }
+};
+}  // namespace detail
+
+// Derive game tasks from these: `class LoadGameAction : public ActionTask<GameBehavior>`. Without an
+// agent type the task needs nothing on the owning object.
+template <class TAgent = void>
+using ActionTask = detail::AgentTask<ActionTaskBase, TAgent>;
+template <class TAgent = void>
+using ConditionTask = detail::AgentTask<ConditionTaskBase, TAgent>;
+
+}  // namespace engine::graph

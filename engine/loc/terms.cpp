@@ -1,0 +1,51 @@
+#include "engine/loc/terms.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/load_error.h"
+#include "engine/io/reader.h"
+
+namespace engine::loc {
+
+const std::string* Terms::Find(std::string_view term, std::string_view language) const {
+  auto t = texts.find(std::string(term));
+  if (t == texts.end()) return nullptr;
+  auto l = t->second.find(std::string(language));
+  return l == t->second.end() ? nullptr : &l->second;
+}
+
+Terms LoadTerms(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw io::LoadError(file.string() + ": cannot open");
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  if (doc.is_discarded()) throw io::LoadError(file.string() + ": not valid JSON");
+
+  io::Reader r(doc, file.string());
+  if (!r.IsObject()) r.Fail("expected an object");
+  Terms terms;
+  r.Need("languages", terms.languages);
+  if (terms.languages.empty()) r.Child("languages").Fail("lists no language");
+  io::Reader all = r.Child("terms");
+  if (!all.IsObject()) all.Fail("expected an object");
+  for (const auto& [term, byLanguage] : all.json().items()) {
+    io::Reader t = all.Child(term);
+    if (!t.IsObject()) t.Fail("expected an object of texts by language");
+    auto& texts = terms.texts[term];
+    for (const auto& [language, value] : byLanguage.items()) {
+      io::Reader v = t.Child(language);
+      if (std::find(terms.languages.begin(), terms.languages.end(), language) == terms.languages.end())
+        v.Fail("language '" + language + "' is not in \"languages\"");
+      texts[language] = v.As<std::string>();
+    }
+  }
+  r.FailOnUnreadKeys();
+  return terms;
+}
+
+}  // namespace engine::loc

@@ -1,0 +1,57 @@
+#include "game/services/sdk_feature.h"
+
+#include <utility>
+
+#include "engine/core/frame_context.h"
+#include "engine/core/log.h"
+#include "engine/di/resolver.h"
+#include "engine/platform/platform.h"
+#include "game/data/configs/ad_config.h"
+
+namespace game {
+namespace {
+
+engine::platform::Platform& ThePlatform() { return engine::Frame().Service<engine::platform::Platform>(); }
+
+}  // namespace
+
+SdkFeature::SdkFeature() : _self(std::make_shared<SdkFeature*>(this)) {}
+
+SdkFeature::~SdkFeature() = default;
+
+void SdkFeature::Inject(engine::di::Resolver& resolver) { _adConfig = resolver.TryResolve<AdConfig>(); }
+
+void SdkFeature::Init() {
+  engine::log::Info("Init SDK");
+  ThePlatform().analytics.Init();
+  if (InitDone.count()) InitDone.Invoke();
+}
+
+void SdkFeature::ShowFullScreen() { ThePlatform().ads.ShowFullScreen(); }
+
+void SdkFeature::ShowRewardVideo(int id, std::function<void()> rewardAction) {
+  _rewardAction = std::move(rewardAction);
+  ThePlatform().ads.ShowRewarded(id, [self = std::weak_ptr<SdkFeature*>(_self)](int watched) {
+    if (auto alive = self.lock()) (*alive)->GetReward(watched);
+  });
+}
+
+void SdkFeature::GetReward(int id) {
+  if (id != 0 || !_rewardAction) return;
+  std::function<void()> reward = std::exchange(_rewardAction, nullptr);
+  reward();
+}
+
+void SdkFeature::SetLeaderboardScore(int score) { ThePlatform().leaderboard.SetScore(score); }
+
+void SdkFeature::SetReadyAPI() {}
+
+void SdkFeature::AutoSave() {
+  if (!_adConfig || !_adConfig->CanShowFullScreen) return;
+  if (_fireTimeToShowFullScreen >= _adConfig->TimeToShowFullScreen)
+    _fireTimeToShowFullScreen = 0;
+  else
+    _fireTimeToShowFullScreen += engine::Frame().time.deltaTime;
+}
+
+}  // namespace game

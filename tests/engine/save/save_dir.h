@@ -1,0 +1,62 @@
+#pragma once
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+// A fresh, empty data folder per test, also set as XDG_DATA_HOME so nothing can reach the real one.
+class SaveDir {
+ public:
+  SaveDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "hc-save-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) ADD_FAILURE() << "mkdtemp failed";
+    root_ = tmpl;
+    const char* old = getenv("XDG_DATA_HOME");
+    if (old) oldXdg_ = old, hadXdg_ = true;
+    setenv("XDG_DATA_HOME", root_.c_str(), 1);
+  }
+  ~SaveDir() {
+    if (hadXdg_)
+      setenv("XDG_DATA_HOME", oldXdg_.c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  SaveDir(const SaveDir&) = delete;
+  SaveDir& operator=(const SaveDir&) = delete;
+
+  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path data() const { return root_ / "hardcover"; }
+
+  // The names of the data folder's entries, hidden ones included.
+  std::set<std::string> Files() const {
+    std::set<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(data(), ec)) out.insert(e.path().filename());
+    return out;
+  }
+
+  static std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void Put(const std::string& name, const std::string& text) const {
+    std::filesystem::create_directories(data());
+    std::ofstream(data() / name, std::ios::binary) << text;
+  }
+
+ private:
+  std::filesystem::path root_;
+  std::string oldXdg_;
+  bool hadXdg_ = false;
+};
+
+}  // namespace test
