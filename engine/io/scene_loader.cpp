@@ -7,6 +7,19 @@
 #include "engine/core/scene.h"
 
 namespace engine::io {
+namespace {
+
+// Paths inside a template start with its root's name.
+Object* FindInTemplate(Object* root, std::string_view path) {
+  if (!root) return nullptr;
+  size_t slash = path.find('/');
+  if (path.substr(0, slash) != root->name()) return nullptr;
+  if (slash == std::string_view::npos) return root;
+  Transform* t = root->transform().Find(path.substr(slash + 1));
+  return t ? &t->object() : nullptr;
+}
+
+}  // namespace
 
 nlohmann::json SceneLoader::ParseFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -21,13 +34,38 @@ nlohmann::json SceneLoader::ParseFile(const std::string& path) {
   }
 }
 
-Object& SceneLoader::Build(Scene& scene, Transform* parent, const Reader& r, std::vector<Object*>& created) {
+std::string SceneLoader::ResolvePath(const std::string& path) const {
+  if (path.empty() || path.front() == '/' || assetsDir_.empty()) return path;
+  return assetsDir_ + "/" + path;
+}
+
+std::shared_ptr<const nlohmann::json> SceneLoader::Template(const std::string& fullPath) {
+  auto& cached = templates_[fullPath];
+  if (!cached) {
+    try {
+      cached = std::make_shared<const nlohmann::json>(ParseFile(fullPath));
+    } catch (...) {
+      templates_.erase(fullPath);
+      throw;
+    }
+  }
+  return cached;
+}
+
+Object& SceneLoader::Build(BuildState& st, Transform* parent, const Reader& r) {
   if (!r.IsObject()) r.Fail("expected an object");
+  if (r.Has("template")) return BuildTemplate(st, parent, r);
   std::string name;
   r.Need("name", name);
-  Object& obj = scene.CreateObject(name, parent);
-  created.push_back(&obj);
-  bool active = true;
+  Object& obj = st.scene.CreateObject(name, parent);
+  st.created.push_back(&obj);
+  ApplyEntry(st, obj, r);
+  return obj;
+}
+
+// Flags, pose, components and children of one object entry (a plain one, or the overrides of a template).
+void SceneLoader::ApplyEntry(BuildState& st, Object& obj, const Reader& r) {
+  bool active = obj.activeSelf();
   r.Get("active", active);
   if (!active) obj.SetActive(false);
   if (r.Has("layer")) {
@@ -58,10 +96,36 @@ Object& SceneLoader::Build(Scene& scene, Transform* parent, const Reader& r, std
   if (r.Has("children")) {
     Reader list = r.Child("children");
     if (!list.IsArray()) list.Fail("expected an array");
-    for (size_t i = 0; i < list.size(); ++i) Build(scene, &t, list.At(i), created);
+    for (size_t i = 0; i < list.size(); ++i) Build(st, &t, list.At(i));
   }
   r.FailOnUnreadKeys();
-  return obj;
+}
+
+Object& SceneLoader::BuildTemplate(BuildState& st, Transform* parent, const Reader& r) {
+  constexpr int kMaxTemplateDepth = 16;  // a template that places itself must not recurse forever
+  Reader pathField = r.Child("template");
+  if (st.templateDepth >= kMaxTemplateDepth) pathField.Fail("templates nest more than 16 deep");
+  const std::string path = ResolvePath(pathField.As<std::string>());
+  std::shared_ptr<const nlohmann::json> doc;
+  try {
+    doc = Template(path);
+  } catch (const LoadError& e) {
+    pathField.Fail(e.what());
+  }
+  Object* root = nullptr;
+  LoadContext ctx;
+  ctx.findObject = [&root](std::string_view p) { return FindInTemplate(root, p); };
+  Reader file(*doc, path, "", &ctx);
+  if (!file.IsObject()) file.Fail("expected an object");
+  ++st.templateDepth;
+  root = &Build(st, parent, file.Child("object"));
+  --st.templateDepth;
+  ctx.ResolveAll();
+  ReadInjectList(file, ctx, *st.inject);
+  file.FailOnUnreadKeys();
+  if (r.Has("name")) root->SetName(r.Child("name").As<std::string>());
+  ApplyEntry(st, *root, r);
+  return *root;
 }
 
 void SceneLoader::ReadInjectList(const Reader& doc, LoadContext& ctx, std::vector<Ref<Object>>& out) {
@@ -81,13 +145,13 @@ void SceneLoader::Populate(Scene& scene, const nlohmann::json& doc, const std::s
   scene.BeginDeferredLifecycle();
   LoadContext ctx;
   ctx.findObject = [&scene](std::string_view path) { return scene.Find(path); };
-  std::vector<Object*> created;
+  BuildState st{scene, {}, &scene.injectList()};
   try {
     Reader root(doc, file, "", &ctx);
     if (!root.IsObject()) root.Fail("expected an object");
     Reader objects = root.Child("objects");
     if (!objects.IsArray()) objects.Fail("expected an array");
-    for (size_t i = 0; i < objects.size(); ++i) Build(scene, nullptr, objects.At(i), created);
+    for (size_t i = 0; i < objects.size(); ++i) Build(st, nullptr, objects.At(i));
     ctx.ResolveAll();
     ReadInjectList(root, ctx, scene.injectList());
     root.FailOnUnreadKeys();
@@ -101,37 +165,22 @@ void SceneLoader::Populate(Scene& scene, const nlohmann::json& doc, const std::s
 
 SceneLoader::Instance SceneLoader::Instantiate(const std::string& templatePath, Scene& scene,
                                                Transform* parent) {
-  auto& cached = templates_[templatePath];
-  if (!cached) {
-    try {
-      cached = std::make_shared<const nlohmann::json>(ParseFile(templatePath));
-    } catch (...) {
-      templates_.erase(templatePath);
-      throw;
-    }
-  }
-  std::shared_ptr<const nlohmann::json> doc = cached;  // keeps the document alive while we read it
+  const std::string path = ResolvePath(templatePath);
+  std::shared_ptr<const nlohmann::json> doc = Template(path);  // held while we read it
   Instance out;
   scene.BeginDeferredLifecycle();
   LoadContext ctx;
-  ctx.findObject = [&out](std::string_view path) -> Object* {
-    if (!out.root) return nullptr;
-    size_t slash = path.find('/');
-    if (path.substr(0, slash) != out.root->name()) return nullptr;
-    if (slash == std::string_view::npos) return out.root;
-    Transform* t = out.root->transform().Find(path.substr(slash + 1));
-    return t ? &t->object() : nullptr;
-  };
-  std::vector<Object*> created;
+  ctx.findObject = [&out](std::string_view p) { return FindInTemplate(out.root, p); };
+  BuildState st{scene, {}, &out.inject};
   try {
-    Reader root(*doc, templatePath, "", &ctx);
+    Reader root(*doc, path, "", &ctx);
     if (!root.IsObject()) root.Fail("expected an object");
-    out.root = &Build(scene, parent, root.Child("object"), created);
+    out.root = &Build(st, parent, root.Child("object"));
     ctx.ResolveAll();
     ReadInjectList(root, ctx, out.inject);
     root.FailOnUnreadKeys();
   } catch (...) {
-    if (!created.empty()) DestroyImmediate(*created.front());
+    if (!st.created.empty()) DestroyImmediate(*st.created.front());
     scene.ActivateDeferred();
     throw;
   }

@@ -21,10 +21,17 @@ namespace engine::io {
 //                 "components": [{"type": "Foo", "speed": 2, "target": "A/B"}], "children": [...]}],
 //    "inject": ["A", "A/B"]}
 // A template file holds one object under "object" instead of "objects". References are paths from the
-// file's top level. Every error names the file and the JSON path and leaves nothing half-built.
+// file's top level. An object entry may place a template instead: {"template": "templates/x.json",
+// "name": ..., "active": ..., "position": ..., "components": [...], "children": [...]} builds the
+// template's object there (its references resolve inside it), overrides the root's name, flags and pose,
+// adds the extra components and children, and joins the template's inject list to the file's.
+// Every error names the file and the JSON path and leaves nothing half-built.
 class SceneLoader {
  public:
   ComponentRegistry& registry() { return registry_; }
+  // Relative template paths are taken from here (the assets folder).
+  void SetAssetsDir(std::string dir) { assetsDir_ = std::move(dir); }
+  std::string ResolvePath(const std::string& path) const;
 
   // Reads and parses a file (1 MiB .. any size); LoadError names the file and the line of a syntax error.
   static nlohmann::json ParseFile(const std::string& path);
@@ -41,9 +48,19 @@ class SceneLoader {
   Instance Instantiate(const std::string& templatePath, Scene& scene, Transform* parent = nullptr);
 
  private:
-  Object& Build(Scene& scene, Transform* parent, const Reader& r, std::vector<Object*>& created);
+  struct BuildState {
+    Scene& scene;
+    std::vector<Object*> created;
+    std::vector<Ref<Object>>* inject;
+    int templateDepth = 0;
+  };
+  Object& Build(BuildState& st, Transform* parent, const Reader& r);
+  Object& BuildTemplate(BuildState& st, Transform* parent, const Reader& r);
+  void ApplyEntry(BuildState& st, Object& obj, const Reader& r);
+  std::shared_ptr<const nlohmann::json> Template(const std::string& fullPath);
   void ReadInjectList(const Reader& doc, LoadContext& ctx, std::vector<Ref<Object>>& out);
   ComponentRegistry registry_;
+  std::string assetsDir_;
   std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> templates_;
 };
 

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/loop.h"
+#include "tests/engine/core/mover.h"
+
+namespace {
+
+struct SceneTemplates : ::testing::Test {
+  engine::Loop loop;
+  SceneTemplates() {
+    test::Mover::Register(loop.scenes().loader().registry());
+    loop.scenes().loader().SetAssetsDir(HC_FIXTURES_DIR);
+  }
+  engine::Scene& Load(const std::string& text) {
+    engine::Scene& scene = loop.scenes().CreateScene("T");
+    loop.scenes().loader().Populate(scene, nlohmann::json::parse(text), "placed.json");
+    return scene;
+  }
+};
+
+}  // namespace
+
+TEST_F(SceneTemplates, PlacedTemplateTakesTheEntrysOverridesAndJoinsTheInjectList) {
+  engine::Scene& s = Load(R"({
+    "objects": [
+      {"name": "Canvas", "children": [
+        {"template": "templates/enemy.json", "name": "Boss", "active": false, "position": [4, 0, 0],
+         "components": [{"type": "Mover", "speed": 9}],
+         "children": [{"name": "Hat"}]}
+      ]},
+      {"name": "Aimer", "components": [{"type": "Mover", "target": "Canvas/Boss/Gun", "follow": "Canvas/Boss/Hat"}]}
+    ],
+    "inject": ["Aimer"]})");
+  engine::Object* boss = s.Find("Canvas/Boss");
+  ASSERT_NE(boss, nullptr);
+  EXPECT_FALSE(boss->activeSelf());
+  EXPECT_EQ(boss->transform().localPosition, glm::vec3(4, 0, 0));
+  std::vector<test::Mover*> movers;
+  boss->GetComponents(movers);
+  ASSERT_EQ(movers.size(), 2u);  // the template's own and the added one
+  EXPECT_FLOAT_EQ(movers[1]->speed, 9);
+  engine::Object* gun = s.Find("Canvas/Boss/Gun");
+  ASSERT_NE(gun, nullptr);
+  EXPECT_EQ(movers[0]->target.Get(), gun->GetComponent<test::Mover>());  // resolved inside the template
+  auto* aimer = s.Find("Aimer")->GetComponent<test::Mover>();
+  EXPECT_EQ(aimer->target.Get(), gun->GetComponent<test::Mover>());
+  EXPECT_EQ(aimer->follow.Get(), &s.Find("Canvas/Boss/Hat")->transform());
+  ASSERT_EQ(s.injectList().size(), 2u);  // the template's root, then the scene's own
+  EXPECT_EQ(s.injectList()[0].Get(), boss);
+  EXPECT_EQ(s.injectList()[1].Get(), s.Find("Aimer"));
+}
+
+TEST_F(SceneTemplates, BadPlacementsNameTheSceneField) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"template": "templates/none.json"}]})", "placed.json: /objects/0/template: "},
+      {R"({"objects": [{"template": "templates/enemy.json", "speed": 1}]})",
+       "placed.json: /objects/0/speed: unknown field"},
+      {R"({"objects": [{"template": "templates/loop.json"}]})", "templates nest more than 16 deep"},
+  };
+  for (const Case& c : cases) {
+    engine::Scene& scene = loop.scenes().CreateScene("Bad");
+    try {
+      loop.scenes().loader().Populate(scene, nlohmann::json::parse(c.json), "placed.json");
+      ADD_FAILURE() << c.json;
+    } catch (const engine::io::LoadError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      EXPECT_EQ(scene.objectCount(), 0u);
+    }
+  }
+}
