@@ -89,8 +89,13 @@ void SceneLoader::ApplyEntry(BuildState& st, Object& obj, const Reader& r) {
       c.Need("type", type);
       const ComponentRegistry::Factory* factory = registry_.Find(type);
       if (!factory) c.Child("type").Fail("unknown component type '" + type + "'");
-      (*factory)(obj, c);
-      c.FailOnUnreadKeys();
+      try {
+        (*factory)(obj, c);
+        c.FailOnUnreadKeys();
+      } catch (const LoadError& e) {
+        // The pointer says where; the object's name says what, for a reader of the log.
+        throw LoadError(std::string(e.what()) + " (object '" + obj.name() + "', " + type + ")");
+      }
     }
   }
   if (r.Has("children")) {

@@ -31,6 +31,7 @@ class SceneLoader {
   ComponentRegistry& registry() { return registry_; }
   // Relative template paths are taken from here (the assets folder).
   void SetAssetsDir(std::string dir) { assetsDir_ = std::move(dir); }
+  const std::string& assetsDir() const { return assetsDir_; }
   std::string ResolvePath(const std::string& path) const;
 
   // Reads and parses a file (1 MiB .. any size); LoadError names the file and the line of a syntax error.

@@ -47,6 +47,7 @@ TEST_F(AudioLoading, AClipThatCannotBeReadFailsWithTheFileAndField) {
   } catch (const engine::io::LoadError& e) {
     EXPECT_STREQ(
         e.what(),
-        "level.json: /objects/0/components/0/clip: cannot read the audio clip: cannot open the file");
+        "level.json: /objects/0/components/0/clip: cannot read the audio clip: cannot open the file "
+        "(object 'Gun', AudioSource)");
   }
 }

@@ -33,13 +33,13 @@ TEST_F(LoaderErrors, NameTheFileAndTheJsonPathOfTheBadField) {
   };
   const Case cases[] = {
       {R"({"objects": [{"name": "a"}, {"name": "b", "components": [{"type": "Mover", "speed": "x"}]}]})",
-       "level.json: /objects/1/components/0/speed: expected a number"},
+       "level.json: /objects/1/components/0/speed: expected a number (object 'b', Mover)"},
       {R"({"objects": [{"name": "a", "children": [{"components": []}]}]})",
        "level.json: /objects/0/children/0: missing field 'name'"},
       {R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
        "level.json: /objects/0/components/0/type: unknown component type 'Nope'"},
       {R"({"objects": [{"name": "a", "components": [{"type": "Mover", "sped": 1}]}]})",
-       "level.json: /objects/0/components/0/sped: unknown field"},
+       "level.json: /objects/0/components/0/sped: unknown field (object 'a', Mover)"},
       {R"({"objects": [{"name": "a", "components": [{"type": "Mover", "target": "b"}]}]})",
        "level.json: /objects/0/components/0/target: no object at path 'b'"},
       {R"({"objects": [{"name": "a", "components": [{"type": "Mover", "target": "b"}]}, {"name": "b"}]})",

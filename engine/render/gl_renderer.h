@@ -1,0 +1,97 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_layout.h"
+
+namespace engine::render {
+
+// The OpenGL 3.3 core backend, drawing into the window whose context is current. A frame is drawn into
+// an offscreen target the size of the window's drawable, then shown; that target is what Capture reads,
+// so the last finished frame stays readable after the swap. Destroy it before the window's context.
+class GlRenderer : public Renderer {
+ public:
+  // Null (logged) when GLEW cannot load OpenGL 3.3 for the current context. Throws std::runtime_error
+  // naming the path when the UI font cannot be opened: the game cannot show its UI without it.
+  static std::unique_ptr<GlRenderer> Create(SDL_Window* window,
+                                            const std::string& fontPath = GlyphAtlas::kDefaultFontPath);
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+  ~GlRenderer() override;
+
+  // Follows the window's drawable size (it changes when the window is resized).
+  glm::ivec2 screenSize() const override;
+  void Begin() override;
+  void Draw3D(const View& view, std::span<const Solid> solids) override;
+  void DrawQuad(const Quad& quad) override;
+  void DrawText(const TextRun& text) override;
+  glm::vec2 MeasureText(std::string_view text, float pixelSize, float wrapWidth = 0) const override;
+  void End() override;
+  TextureId LoadTexture(const std::string& path) override;
+  bool Capture(std::vector<uint8_t>& rgba, int& width, int& height) override;
+
+  // Relative texture paths start here (the assets folder by default).
+  void SetAssetsDir(std::string dir) { assetsDir_ = std::move(dir); }
+
+ private:
+  struct Mesh {
+    GLuint vao = 0, vbo = 0;
+    GLsizei count = 0;
+  };
+  struct OverlayVertex {
+    float x, y, u, v, r, g, b, a, kind;
+  };
+  struct Batch {
+    GLuint texture;  // 0 until a textured quad joins it
+    size_t first, count;
+  };
+  struct SolidProgram {
+    GLuint id = 0;
+    GLint model, viewProjection, color, eye, toLight, lightColor, skyAmbient, groundAmbient, fogColor, fog;
+  };
+  struct SkyProgram {
+    GLuint id = 0;
+    GLint inverseRotationProjection, zenith, horizon, ground;
+  };
+  struct OverlayProgram {
+    GLuint id = 0;
+    GLint screen, texture, atlas;
+  };
+
+  GlRenderer(SDL_Window* window, std::unique_ptr<GlyphAtlas> atlas);
+  bool Init();
+  void ResizeTarget(glm::ivec2 size);
+  void DrawSky(const View& view);
+  void PushQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, const Color& color, float kind, GLuint texture);
+  void FlushOverlay();
+
+  SDL_Window* window_;
+  std::unique_ptr<GlyphAtlas> atlas_;  // its glyph cache fills while measuring too
+  SolidProgram solid_;
+  SkyProgram sky_;
+  OverlayProgram overlay_;
+  Mesh meshes_[5];
+  GLuint skyVao_ = 0;
+  GLuint overlayVao_ = 0, overlayVbo_ = 0;
+  size_t overlayCapacity_ = 0;  // vertices the buffer holds
+  GLuint atlasTexture_ = 0;
+  GLuint target_ = 0, targetColor_ = 0, targetDepth_ = 0;
+  glm::ivec2 targetSize_{0, 0};
+  glm::ivec2 frameSize_{0, 0};  // of the frame being drawn
+  std::vector<OverlayVertex> vertices_;
+  std::vector<Batch> batches_;
+  std::vector<GLuint> textures_;  // TextureId - 1 → GL name
+  std::unordered_map<std::string, TextureId> texturesByPath_;
+  std::string assetsDir_ = HC_ASSETS_DIR;
+  mutable std::vector<TextLine> lines_;
+};
+
+}  // namespace engine::render

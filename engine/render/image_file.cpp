@@ -1,0 +1,63 @@
+#include "engine/render/image_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace engine::render {
+
+std::string AssetPath(const std::string& path, const std::string& assetsDir) {
+  std::filesystem::path p(path);
+  if (p.is_relative()) p = std::filesystem::path(assetsDir) / p;
+  return p.lexically_normal().string();
+}
+
+bool ReadImageFile(const std::string& path, ImageData& out, std::string& error) {
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+  if (!pixels) {
+    error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";
+    return false;
+  }
+  out.width = w;
+  out.height = h;
+  out.rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+  stbi_image_free(pixels);
+  return true;
+}
+
+bool IsReadableImage(const std::string& path, std::string& error) {
+  int w = 0, h = 0, channels = 0;
+  if (stbi_info(path.c_str(), &w, &h, &channels)) return true;
+  error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";
+  return false;
+}
+
+bool WritePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height) {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
+    log::Error("cannot write {}: {}x{} pixels need {} bytes, got {}", path, width, height,
+               static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4, rgba.size());
+    return false;
+  }
+  if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+    log::Error("cannot write {}: {}", path, std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine::render

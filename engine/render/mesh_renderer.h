@@ -1,0 +1,49 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/component.h"
+#include "engine/render/color.h"
+#include "engine/render/renderer.h"
+
+namespace engine::io {
+class ComponentRegistry;
+}
+
+namespace engine {
+
+namespace render {
+class RenderSystem;
+}
+
+// Draws one unit shape in one colour at its transform, moved, turned and sized by its own offset (so one
+// object can carry a box that is not its pivot). Drawn by every camera whose mask has the object's layer.
+class MeshRenderer : public Component {
+ public:
+  render::Shape shape = render::Shape::Box;
+  Color color;
+  glm::vec3 offset{0.0f};                      // local to the transform
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // local to the transform
+  glm::vec3 size{1.0f};                        // of the unit shape, before the transform's scale
+
+  ~MeshRenderer() override;
+
+  glm::mat4 OffsetMatrix() const;
+  // As it is drawn now: the transform's world matrix times the offset.
+  render::Solid WorldSolid() const;
+
+  // "MeshRenderer": {"shape": "Box" | "Plane" | "Sphere" | "Capsule" | "Cylinder",
+  //                  "color": [r, g, b, a] | "#rrggbb", "offset": [x, y, z], "rotation": ..., "size": [x, y,
+  //                  z]}
+  static void Register(io::ComponentRegistry& registry);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class render::RenderSystem;
+  render::RenderSystem* system_ = nullptr;  // set while listed with it
+};
+
+}  // namespace engine

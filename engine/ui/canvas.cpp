@@ -1,0 +1,108 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/io/component_registry.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+
+float Canvas::ScaleFor(glm::vec2 screen) const {
+  if (!scaleWithScreenSize) return scaleFactor;
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  // Blends in log space, so a screen twice as wide and half as high scales by 1 at match 0.5.
+  const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  const float w = std::log2(screen.x / referenceResolution.x);
+  const float h = std::log2(screen.y / referenceResolution.y);
+  return std::exp2(w + (h - w) * m);
+}
+
+bool Canvas::isRoot() const {
+  for (const Transform* t = transform().parent(); t; t = t->parent())
+    if (t->object().GetComponent<Canvas>()) return false;
+  return true;
+}
+
+void Canvas::OnEnable() {
+  if (!isRoot()) return;
+  Ui().Register(*this);
+  registered_ = true;
+}
+
+void Canvas::OnDisable() {
+  if (!registered_) return;
+  Ui().Unregister(*this);
+  registered_ = false;
+}
+
+void Canvas::Layout(glm::vec2 screen) {
+  nodes_.clear();
+  scale_ = ScaleFor(screen);
+  const Rect whole{glm::vec2(0.0f), screen};
+  Cascade c;
+  c.clip = whole;
+  Visit(transform(), whole, c, true);
+}
+
+void Canvas::Visit(Transform& t, const Rect& parent, Cascade c, bool root) {
+  Object& o = t.object();
+  if (!o.activeInHierarchy()) return;
+  Rect r = parent;
+  if (RectTransform* rt = o.GetComponent<RectTransform>()) {
+    r = root ? parent : rt->Place(parent, scale_);
+    rt->rect_ = r;
+    rt->scale_ = scale_;
+    const UiParts& parts = rt->parts();
+    if (CanvasGroup* g = parts.group; g && g->enabled()) {
+      if (g->ignoreParentGroups) {
+        c.alpha = g->alpha;
+        c.interactable = g->interactable;
+        c.blocksRaycasts = g->blocksRaycasts;
+      } else {
+        c.alpha *= g->alpha;
+        c.interactable = c.interactable && g->interactable;
+        c.blocksRaycasts = c.blocksRaycasts && g->blocksRaycasts;
+      }
+    }
+    if (Selectable* s = parts.selectable) s->Refresh(c.interactable);
+    if (Graphic* g = parts.graphic; g && g->enabled())
+      nodes_.push_back({g, DrawState{r, c.clip, c.alpha, scale_}, c.blocksRaycasts});
+    if (RectMask* m = parts.mask; m && m->enabled()) c.clip = Intersect(c.clip, r);
+  }
+  for (Transform* child : t.children()) Visit(*child, r, c, false);
+}
+
+void Canvas::Draw(render::Renderer& renderer) {
+  Layout(glm::vec2(renderer.screenSize()));
+  DrawLaidOut(renderer);
+}
+
+void Canvas::DrawLaidOut(render::Renderer& renderer) {
+  for (const Node& n : nodes_) n.graphic->Draw(renderer, n.state);
+}
+
+Graphic* Canvas::Raycast(glm::vec2 point) const {
+  for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+    if (!it->blocksRaycasts || !it->graphic->raycastTarget) continue;
+    if (it->state.rect.Contains(point) && it->state.clip.Contains(point)) return it->graphic;
+  }
+  return nullptr;
+}
+
+void Canvas::Register(io::ComponentRegistry& registry) {
+  registry.Register<Canvas>("Canvas", [](Canvas& c, const io::Reader& r) {
+    r.Get("referenceResolution", c.referenceResolution);
+    r.Get("matchWidthOrHeight", c.matchWidthOrHeight);
+    r.Get("scaleWithScreenSize", c.scaleWithScreenSize);
+    r.Get("scaleFactor", c.scaleFactor);
+    r.Get("sortOrder", c.sortOrder);
+  });
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,72 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect.h"
+
+namespace engine::io {
+class ComponentRegistry;
+}
+namespace engine::render {
+class Renderer;
+}
+
+namespace engine::ui {
+
+class RectTransform;
+
+// A screen-space overlay: the root of a UI tree, drawn over the 3D view. Its own rectangle is the whole
+// screen. Layout is authored at a reference resolution and scaled to the screen: the scale follows the
+// width (match 0), the height (match 1) or a blend of the two. Canvases draw by sort order, lowest first;
+// in a canvas parents draw before children and children in order, so the last drawn is the front-most.
+class Canvas final : public Component {
+ public:
+  glm::vec2 referenceResolution{1280, 720};
+  float matchWidthOrHeight = 0.5f;
+  bool scaleWithScreenSize = true;  // false: a constant `scaleFactor`
+  float scaleFactor = 1;
+  int sortOrder = 0;
+
+  float ScaleFor(glm::vec2 screen) const;
+  // A canvas inside another canvas is drawn as part of the outer one.
+  bool isRoot() const;
+
+  // Places every active element for the screen size and collects what to draw.
+  void Layout(glm::vec2 screen);
+  // Lays out for the renderer's screen and draws.
+  void Draw(render::Renderer& renderer);
+  // Draws what the last layout collected.
+  void DrawLaidOut(render::Renderer& renderer);
+  // The front-most raycast target at the point, from the last layout; null when none.
+  Graphic* Raycast(glm::vec2 point) const;
+  float scale() const { return scale_; }
+
+  static void Register(io::ComponentRegistry& registry);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Cascade {
+    Rect clip;
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+  };
+  struct Node {
+    Graphic* graphic;
+    DrawState state;
+    bool blocksRaycasts;
+  };
+  void Visit(Transform& t, const Rect& parent, Cascade cascade, bool root);
+
+  std::vector<Node> nodes_;  // in draw order; rebuilt by every layout, so valid until the scene changes
+  float scale_ = 1;
+  bool registered_ = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,77 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/frame_context.h"
+#include "engine/input/pointer.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+UiSystem::UiSystem() {
+  if (!HasFrame()) return;
+  // The pointer first, so its latch runs before this hook in the Input phase.
+  input::Pointer& pointer = input::CurrentPointer();
+  hooks_ = &Frame().hooks;
+  hook_ = hooks_->Add(Phase::Input, [this, &pointer] { events_.Process(pointer, *this); });
+  // Never removed: both services live as long as the frame context, and nothing draws while it goes.
+  Frame().Service<render::RenderSystem>().AddOverlay(kOverlayOrder, [this](render::Renderer& r) { Draw(r); });
+}
+
+UiSystem::~UiSystem() {
+  if (hooks_) hooks_->Remove(hook_);
+}
+
+void UiSystem::Register(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void UiSystem::Sort() {
+  // Insertion sort: stable, in place, and the list is short and nearly always sorted already.
+  for (size_t i = 1; i < canvases_.size(); ++i) {
+    Canvas* c = canvases_[i];
+    size_t j = i;
+    for (; j > 0 && canvases_[j - 1]->sortOrder > c->sortOrder; --j) canvases_[j] = canvases_[j - 1];
+    canvases_[j] = c;
+  }
+}
+
+void UiSystem::Layout() {
+  Sort();
+  const glm::vec2 screen(screen_);
+  for (Canvas* c : canvases_) c->Layout(screen);
+}
+
+void UiSystem::Draw(render::Renderer& renderer) {
+  screen_ = renderer.screenSize();
+  Layout();
+  for (Canvas* c : canvases_) c->DrawLaidOut(renderer);
+}
+
+Graphic* UiSystem::Raycast(glm::vec2 point) {
+  Layout();
+  return RaycastLaidOut(point);
+}
+
+Graphic* UiSystem::RaycastLaidOut(glm::vec2 point) const {
+  for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
+    if (Graphic* g = (*it)->Raycast(point)) return g;
+  return nullptr;
+}
+
+UiSystem& Ui() { return Frame().Service<UiSystem>(); }
+
+bool IsPointerOverUi(glm::vec2 screenPoint) { return Ui().IsPointerOverUi(screenPoint); }
+
+bool IsPointerOverUi() { return Ui().IsPointerOverUi(input::CurrentPointer().position()); }
+
+bool IsInsideRect(const RectTransform& rect, glm::vec2 screenPoint) {
+  return rect.ComputeScreenRect().Contains(screenPoint);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,72 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/hooks.h"
+#include "engine/ui/event_system.h"
+
+namespace engine::render {
+class Renderer;
+}
+
+namespace engine::ui {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+// The UI of one running game (a frame-context service): its root canvases, the screen size they lay out
+// for, and the event system. In the Input phase, right after the pointer latches, it lays out every canvas
+// and sends the pointer's events; in the Render phase it draws as an overlay of the render system, laid
+// out again for the renderer's screen.
+class UiSystem {
+ public:
+  static constexpr int kOverlayOrder = 0;
+
+  UiSystem();
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+  ~UiSystem();
+
+  void Register(Canvas& canvas);
+  void Unregister(Canvas& canvas);
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
+
+  // The screen the canvases lay out for; every Draw takes the renderer's.
+  glm::ivec2 screenSize() const { return screen_; }
+  void SetScreenSize(glm::ivec2 size) { screen_ = size; }
+
+  // Lays out every canvas, lowest sort order first.
+  void Layout();
+  // Lays out for the renderer's screen and draws every canvas in order.
+  void Draw(render::Renderer& renderer);
+  // The front-most raycast target at the point over all canvases, laid out now; null when none.
+  Graphic* Raycast(glm::vec2 point);
+  // The same from the last layout (the event system, right after laying out).
+  Graphic* RaycastLaidOut(glm::vec2 point) const;
+  // True when the point is over a raycast target of any canvas.
+  bool IsPointerOverUi(glm::vec2 point) { return Raycast(point) != nullptr; }
+
+  EventSystem& events() { return events_; }
+
+ private:
+  void Sort();
+  std::vector<Canvas*> canvases_;  // root canvases that are enabled, in registration order until sorted
+  glm::ivec2 screen_{1280, 720};
+  EventSystem events_;
+  Hooks* hooks_ = nullptr;
+  Hooks::Id hook_ = 0;
+};
+
+// The running game's UI.
+UiSystem& Ui();
+
+// True when the point is over any UI element that catches the pointer.
+bool IsPointerOverUi(glm::vec2 screenPoint);
+// The same at the pointer's position this frame.
+bool IsPointerOverUi();
+// True when the screen point lies inside the element's rectangle (computed now).
+bool IsInsideRect(const RectTransform& rect, glm::vec2 screenPoint);
+
+}  // namespace engine::ui

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/loop.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
+
+namespace {
+
+using engine::render::Shape;
+
+struct Pixels {
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  glm::vec3 At(glm::vec2 p) const {
+    const int x = std::clamp(static_cast<int>(p.x), 0, width - 1),
+              y = std::clamp(static_cast<int>(p.y), 0, height - 1);
+    const uint8_t* px = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return glm::vec3(px[0], px[1], px[2]) / 255.0f;
+  }
+};
+
+engine::MeshRenderer& Put(engine::Scene& scene, Shape shape, glm::vec3 at, glm::vec3 size,
+                          engine::Color color, float yawDegrees = 0) {
+  engine::Object& o = scene.CreateObject("Solid");
+  o.transform().localPosition = at;
+  o.transform().localRotation = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+  auto& m = o.AddComponent<engine::MeshRenderer>();
+  m.shape = shape;
+  m.size = size;
+  m.color = color;
+  return m;
+}
+
+}  // namespace
+
+// The one test that needs a display: under Xvfb with Mesa's software GL it draws a small scene through
+// the whole path (cameras, solids, sky, fog, quads, text) and reads the frame back.
+TEST(GlWindow, DrawsSkySolidsPanelAndTextIntoTheCapturedFrame) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+  auto window = engine::render::OpenWindow("render test", 640, 360);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 window on " << display;
+  auto gl = engine::render::GlRenderer::Create(window->window);
+  ASSERT_TRUE(gl);
+
+  engine::Loop loop;
+  auto& system = loop.context().Service<engine::render::RenderSystem>();
+  system.SetRenderer(gl.get());
+  engine::Scene& scene = loop.scenes().CreateScene("T");
+  engine::Object& eye = scene.CreateObject("Camera");
+  eye.transform().localPosition = {0, 1.6f, -6};
+  eye.transform().localRotation = glm::angleAxis(glm::radians(6.0f), glm::vec3(1, 0, 0));
+  auto& camera = eye.AddComponent<engine::Camera>();
+
+  const engine::Color red{0.85f, 0.30f, 0.25f, 1};
+  Put(scene, Shape::Plane, {0, 0, 50}, {200, 1, 200}, {0.42f, 0.50f, 0.38f, 1});
+  Put(scene, Shape::Box, {0, 0.75f, 0}, glm::vec3(1.5f), red, 45);
+  Put(scene, Shape::Capsule, {-2.6f, 1, 2}, {0.8f, 1, 0.8f}, {0.25f, 0.45f, 0.85f, 1});
+  Put(scene, Shape::Sphere, {2.6f, 0.6f, 2}, glm::vec3(1.2f), {0.95f, 0.80f, 0.30f, 1});
+  Put(scene, Shape::Cylinder, {4.5f, 1, 9}, {1, 1, 1}, {0.60f, 0.60f, 0.65f, 1});
+  for (float z : {30.0f, 60.0f, 90.0f}) Put(scene, Shape::Box, {-z * 0.18f, 4, z}, glm::vec3(8), red, 20);
+  const glm::vec3 farBox(12, 4, 120);
+  Put(scene, Shape::Box, farBox, glm::vec3(8), red);
+
+  // A two-texel sprite, red then blue, stretched over a quad in the corner.
+  const std::string sprite = (std::filesystem::path(::testing::TempDir()) / "hc_render_sprite.png").string();
+  ASSERT_TRUE(engine::render::WritePng(sprite, {255, 0, 0, 255, 0, 0, 255, 255}, 2, 1));
+  const engine::render::TextureId texture = gl->LoadTexture(sprite);
+  ASSERT_NE(texture, 0u);
+  const glm::vec2 spriteMin(500, 290), spriteMax(580, 330);
+
+  const glm::vec2 panelMin(20, 20), panelMax(360, 84);
+  system.AddOverlay(0, [&](engine::render::Renderer& r) {
+    engine::render::Quad panel;
+    panel.min = panelMin;
+    panel.max = panelMax;
+    panel.color = {0.10f, 0.12f, 0.16f, 0.9f};
+    r.DrawQuad(panel);
+    engine::render::TextRun title;
+    title.text = "Hardcover: Уровень 12";
+    title.origin = panelMin;
+    title.boxSize = panelMax - panelMin;
+    title.pixelSize = 28;
+    title.align = engine::render::Align::Center;
+    r.DrawText(title);
+    engine::render::Quad icon;
+    icon.min = spriteMin;
+    icon.max = spriteMax;
+    icon.texture = texture;
+    r.DrawQuad(icon);
+  });
+  loop.Step(1.0f / 60);
+
+  Pixels shot;
+  ASSERT_TRUE(gl->Capture(shot.rgba, shot.width, shot.height));
+  const glm::ivec2 screen = gl->screenSize();
+  ASSERT_EQ(glm::ivec2(shot.width, shot.height), screen);
+  const std::string png = (std::filesystem::path(::testing::TempDir()) / "hc_render_window.png").string();
+  EXPECT_TRUE(engine::render::WritePng(png, shot.rgba, shot.width, shot.height)) << png;
+
+  // Not blank: a real picture has many colours.
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i < shot.rgba.size(); i += 4)
+    colours.insert(shot.rgba[i] << 16 | shot.rgba[i + 1] << 8 | shot.rgba[i + 2]);
+  EXPECT_GT(colours.size(), 200u);
+
+  // The box: red where it projects, unlike the sky, and two faces lit differently (flat shading).
+  const glm::vec3 boxAt = camera.WorldToScreenPoint({0, 0.75f, 0}, screen);
+  const glm::vec3 box = shot.At(boxAt), skyTop = shot.At({screen.x * 0.5f, 1});
+  EXPECT_GT(box.x, box.y + 0.15f);
+  EXPECT_GT(glm::length(box - skyTop), 0.3f);
+  const glm::vec3 left = shot.At(boxAt - glm::vec3(12, 0, 0)), right = shot.At(boxAt + glm::vec3(12, 0, 0));
+  EXPECT_GT(glm::length(left - right), 0.05f) << "one flat shade for both faces";
+
+  // The sky pales toward the horizon, and fog pulls the far box toward it.
+  const glm::vec3 horizonAt =
+      camera.WorldToScreenPoint(eye.transform().position() + glm::vec3(0, 0, 1000), screen);
+  const glm::vec3 nearHorizon = shot.At({20, horizonAt.y - 6});
+  EXPECT_GT(nearHorizon.x + nearHorizon.y + nearHorizon.z, skyTop.x + skyTop.y + skyTop.z + 0.2f);
+  const glm::vec3 far = shot.At(camera.WorldToScreenPoint(farBox, screen));
+  EXPECT_LT(glm::length(far - nearHorizon), glm::length(box - nearHorizon) * 0.6f);
+
+  // The panel holds dark background and bright glyphs.
+  int dark = 0, bright = 0;
+  for (int y = static_cast<int>(panelMin.y); y < static_cast<int>(panelMax.y); ++y)
+    for (int x = static_cast<int>(panelMin.x); x < static_cast<int>(panelMax.x); ++x) {
+      const glm::vec3 p = shot.At({x, y});
+      dark += p.x + p.y + p.z < 0.6f;
+      bright += p.x > 0.85f && p.y > 0.85f && p.z > 0.85f;
+    }
+  EXPECT_GT(dark, 5000);
+  EXPECT_GT(bright, 300);
+
+  // The sprite keeps its texels' order: red on the left, blue on the right.
+  const glm::vec3 spriteLeft = shot.At(spriteMin + glm::vec2(6, 20)),
+                  spriteRight = shot.At(spriteMax - glm::vec2(6, 20));
+  EXPECT_GT(spriteLeft.x, 0.9f);
+  EXPECT_LT(spriteLeft.z, 0.1f);
+  EXPECT_GT(spriteRight.z, 0.9f);
+  EXPECT_LT(spriteRight.x, 0.1f);
+  std::filesystem::remove(sprite);
+
+  // A resized window draws at its new size.
+  SDL_SetWindowSize(window->window, 800, 450);
+  SDL_PumpEvents();
+  loop.Step(1.0f / 60);
+  ASSERT_TRUE(gl->Capture(shot.rgba, shot.width, shot.height));
+  EXPECT_EQ(glm::ivec2(shot.width, shot.height), gl->screenSize());
+  EXPECT_EQ(gl->screenSize(), glm::ivec2(800, 450));
+
+  system.SetRenderer(nullptr);
+}
