@@ -6,13 +6,18 @@
 #include <cstring>
 #include <string>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/mixer_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
-#include "engine/io/reader.h"
-#include "engine/io/scene_loader.h"
-#include "engine/loc/localization.h"
-#include "engine/loc/terms.h"
-#include "game/register_components.h"
+#include "engine/input/pointer.h"
+#include "engine/platform/ad_overlay.h"
+#include "engine/platform/cursor.h"
+#include "engine/platform/platform.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
+#include "game/boot.h"
 
 namespace {
 
@@ -20,6 +25,7 @@ struct Options {
   bool headless = false;
   long frames = -1;  // run until closed
   std::string assets = HC_ASSETS_DIR;
+  std::string capture;  // PNG of the last frame, written at exit
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -33,6 +39,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       if (*end || o.frames < 0) return false;
     } else if (a == "--assets" && i + 1 < argc) {
       o.assets = argv[++i];
+    } else if (a == "--capture" && i + 1 < argc) {
+      o.capture = argv[++i];
     } else {
       return false;
     }
@@ -40,16 +48,61 @@ bool ParseOptions(int argc, char** argv, Options& o) {
   return true;
 }
 
-void LoadLayers(engine::FrameContext& f, const std::string& path) {
-  nlohmann::json doc = engine::io::SceneLoader::ParseFile(path);
-  engine::io::Reader r(doc, path);
-  std::vector<std::string> names;
-  engine::io::Read(r, names);
-  try {
-    f.layers.SetNames(names);
-  } catch (const std::invalid_argument& e) {
-    r.Fail(e.what());
+int Run(const Options& opt) {
+  std::unique_ptr<engine::render::Window> window;
+  if (!opt.headless) window = engine::render::OpenWindow("Hardcover", 1280, 720);
+  if (!window && !opt.headless) engine::log::Info("No display; running headless");
+
+  engine::Loop loop;
+  engine::FrameContext& f = loop.context();
+  std::unique_ptr<engine::render::GlRenderer> gl;
+  auto& audio = f.Service<engine::audio::Audio>();
+  audio.SetAssetsDir(opt.assets);
+  if (window) {
+    gl = engine::render::GlRenderer::Create(window->window);
+    if (gl) {
+      gl->SetAssetsDir(opt.assets);
+      f.Service<engine::render::RenderSystem>().SetRenderer(gl.get());
+    }
+    audio.SetBackend(engine::audio::OpenAudioBackend());
+    f.Service<engine::platform::Cursor>().SetBackend(
+        std::make_unique<engine::platform::SdlCursorBackend>(window->window));
   }
+  // The rewarded-advertisement stand-in draws over everything while it plays.
+  f.Service<engine::render::RenderSystem>().AddOverlay(1000, [&f](engine::render::Renderer& r) {
+    engine::platform::DrawRewardedOverlay(f.Service<engine::platform::Platform>().ads, r);
+  });
+
+  game::PrepareEngine(loop, opt.assets);
+  game::BootRoot(loop);
+
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  bool running = true;
+  engine::input::Pointer& pointer = engine::input::CurrentPointer();
+  for (long frame = 0; running && (opt.frames < 0 || frame < opt.frames); ++frame) {
+    float dt = 1.0f / 60.0f;
+    if (window) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) running = false;
+        pointer.Feed(e);
+      }
+      auto now = Clock::now();
+      dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+      last = now;
+    }
+    loop.Step(dt);
+  }
+  if (!opt.capture.empty()) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!gl || !gl->Capture(rgba, w, h) || !engine::render::WritePng(opt.capture, rgba, w, h)) {
+      engine::log::Error("Could not capture the last frame to {}", opt.capture);
+      return 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -57,55 +110,16 @@ void LoadLayers(engine::FrameContext& f, const std::string& path) {
 int main(int argc, char** argv) {
   Options opt;
   if (!ParseOptions(argc, argv, opt)) {
-    std::fprintf(stderr, "usage: hardcover [--headless] [--frames N] [--assets DIR]\n");
+    std::fprintf(stderr, "usage: hardcover [--headless] [--frames N] [--assets DIR] [--capture FILE.png]\n");
     return 2;
   }
-
-  SDL_Window* window = nullptr;
-  if (!opt.headless && SDL_Init(SDL_INIT_VIDEO) == 0) {
-    window = SDL_CreateWindow("Hardcover", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                              SDL_WINDOW_RESIZABLE);
-    if (!window) SDL_Quit();
-  }
-  if (!window && !opt.headless) engine::log::Info("No display; running headless");
-
   int code = 0;
   try {
-    engine::Loop loop;
-    LoadLayers(loop.context(), opt.assets + "/layers.json");
-    engine::loc::Library().SetTerms(engine::loc::LoadTerms(opt.assets + "/loc/terms.json"));
-    game::RegisterComponents(loop.scenes().loader().registry());
-    loop.scenes().LoadBuildList(opt.assets + "/scenes/build.json");
-    loop.scenes().LoadSceneNow("_Root");
-
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    bool running = true;
-    for (long frame = 0; running && (opt.frames < 0 || frame < opt.frames); ++frame) {
-      float dt = 1.0f / 60.0f;
-      if (window) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e))
-          if (e.type == SDL_QUIT) running = false;
-        auto now = Clock::now();
-        dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-        last = now;
-        SDL_Surface* surface = SDL_GetWindowSurface(window);
-        if (surface) {
-          SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 32, 40, 52));
-          SDL_UpdateWindowSurface(window);
-        }
-        SDL_Delay(1);
-      }
-      loop.Step(dt);
-    }
+    code = Run(opt);
   } catch (const std::exception& e) {
     engine::log::Error("Start-up failed: {}", e.what());
     code = 1;
   }
-  if (window) {
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-  }
+  SDL_Quit();
   return code;
 }

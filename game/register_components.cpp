@@ -1,13 +1,35 @@
 #include "game/register_components.h"
 
 #include "engine/audio/register_audio.h"
+#include "engine/camera/register_camera.h"
+#include "engine/graph/register_graph_components.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/register_ui.h"
+#include "game/composition/game_behavior.h"
+#include "game/composition/game_lifetime_scope.h"
+#include "game/composition/register_flow_tasks.h"
+#include "game/flow/register_flow_components.h"
+#include "game/services/camera_feature.h"
 #include "game/services/save_feature.h"
+#include "game/ui/register_ui_components.h"
 
 namespace game {
 
-void RegisterComponents(engine::io::ComponentRegistry& registry) {
+void RegisterComponents(engine::io::ComponentRegistry& registry, const std::string& assetsDir) {
   engine::audio::RegisterAudioComponents(registry);
+  engine::graph::RegisterGraphComponents(registry, assetsDir);
+  engine::Camera::Register(registry);
+  engine::MeshRenderer::Register(registry);
+  engine::RegisterCameraComponents(registry);
+  engine::ui::RegisterUiComponents(registry);
   registry.Register<SaveFeature>("SaveFeature", &ReadSaveFeatureFields);
+  CameraFeature::Register(registry);
+  GameBehavior::Register(registry);
+  GameLifetimeScope::Register(registry);
+  RegisterFlowComponents(registry);
+  game::RegisterUiComponents(registry);
+  RegisterFlowTasks();
 }
 
 }  // namespace game

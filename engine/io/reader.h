@@ -99,13 +99,10 @@ void Read(const Reader& r, E& out) {
 template <class T>
 void Read(const Reader& r, std::vector<T>& out) {
   if (!r.IsArray()) r.Fail("expected an array");
+  // Read in place: a reference item registers its own address for resolving later.
   out.clear();
-  out.reserve(r.size());
-  for (size_t i = 0; i < r.size(); ++i) {
-    T item{};
-    Read(r.At(i), item);
-    out.push_back(std::move(item));
-  }
+  out.resize(r.size());
+  for (size_t i = 0; i < r.size(); ++i) Read(r.At(i), out[i]);
 }
 
 namespace detail {

@@ -1,0 +1,40 @@
+#include "game/composition/game_behavior.h"
+
+#include "engine/di/resolver.h"
+#include "engine/graph/blackboard.h"
+#include "engine/graph/graph_owner.h"
+#include "engine/io/component_registry.h"
+#include "game/composition/game_state_feature.h"
+#include "game/flow/levels_factory.h"
+#include "game/services/camera_feature.h"
+#include "game/services/cursor_feature.h"
+#include "game/services/music_feature.h"
+#include "game/services/save_feature.h"
+#include "game/services/sdk_feature.h"
+#include "game/ui/loading_window_view_model.h"
+#include "game/ui/main_menu_window_view_model.h"
+#include "game/ui/menu_overlay_window_view_model.h"
+
+namespace game {
+
+void GameBehavior::Inject(engine::di::Resolver& resolver) {
+  GameStateFeature = &resolver.Resolve<game::GameStateFeature>();
+  SaveFeature = &resolver.Resolve<game::SaveFeature>();
+  CameraFeature = &resolver.Resolve<game::CameraFeature>();
+  LevelsFactory = &resolver.Resolve<game::LevelsFactory>();
+  CursorFeature = &resolver.Resolve<game::CursorFeature>();
+  MusicFeature = &resolver.Resolve<game::MusicFeature>();
+  SdkFeature = &resolver.Resolve<game::SdkFeature>();
+  LoadingWindowViewModel = &resolver.Resolve<game::LoadingWindowViewModel>();
+  MenuOverlayWindowViewModel = &resolver.Resolve<game::MenuOverlayWindowViewModel>();
+  MainMenuWindowViewModel = &resolver.Resolve<game::MainMenuWindowViewModel>();
+}
+
+void GameBehavior::Register(engine::io::ComponentRegistry& registry) {
+  registry.Register<GameBehavior>("GameBehavior", [](GameBehavior& g, const engine::io::Reader& r) {
+    r.Need("BehaviourTreeOwner", g.BehaviourTreeOwner);
+    r.Need("GlobalBlackboard", g.GlobalBlackboard);
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/di/injectable.h"
+
+namespace engine::graph {
+class GraphOwner;
+class Blackboard;
+}  // namespace engine::graph
+namespace engine::io {
+class ComponentRegistry;
+}
+
+namespace game {
+
+class GameStateFeature;
+class SaveFeature;
+class CameraFeature;
+class CursorFeature;
+class MusicFeature;
+class SdkFeature;
+class LevelsFactory;
+class LoadingWindowViewModel;
+class MenuOverlayWindowViewModel;
+class MainMenuWindowViewModel;
+
+// The game-flow graph's agent: its tasks reach the services and windows through these fields. No
+// behaviour of its own. Services are owned by the root scope for the whole run (plain pointers); scene
+// components are held by Ref.
+class GameBehavior : public engine::Component, public engine::di::Injectable {
+ public:
+  void Inject(engine::di::Resolver& resolver) override;
+
+  game::GameStateFeature* GameStateFeature = nullptr;
+  engine::Ref<game::SaveFeature> SaveFeature;
+  engine::Ref<game::CameraFeature> CameraFeature;
+  game::LevelsFactory* LevelsFactory = nullptr;
+  game::CursorFeature* CursorFeature = nullptr;
+  game::MusicFeature* MusicFeature = nullptr;
+  game::SdkFeature* SdkFeature = nullptr;
+  engine::Ref<game::LoadingWindowViewModel> LoadingWindowViewModel;
+  engine::Ref<game::MenuOverlayWindowViewModel> MenuOverlayWindowViewModel;
+  engine::Ref<game::MainMenuWindowViewModel> MainMenuWindowViewModel;
+
+  // Authored.
+  engine::Ref<engine::graph::GraphOwner> BehaviourTreeOwner;
+  engine::Ref<engine::graph::Blackboard> GlobalBlackboard;
+
+  // "GameBehavior": {"BehaviourTreeOwner": "path", "GlobalBlackboard": "path"}
+  static void Register(engine::io::ComponentRegistry& registry);
+};
+
+}  // namespace game

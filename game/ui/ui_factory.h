@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+
+namespace engine::di {
+class Resolver;
+}
+
+namespace game {
+
+class WeaponAlertViewModel;
+struct WeaponsUiConfig;
+
+// Creates the interface's objects from templates with injection: the weapon shop's rows and its buy
+// popup (built with the shop) rest on InstantiateWithInjection.
+class UiFactory {
+ public:
+  explicit UiFactory(engine::di::Resolver& objectResolver) : _objectResolver(objectResolver) {}
+
+  void Inject(engine::di::Resolver& resolver);
+
+  // The template's object as a child of `parent`, keeping the template's local placement, with every
+  // component of the new objects (children and inactive ones too) injected. Null when the template cannot
+  // be built (logged with the file and field).
+  engine::Object* InstantiateWithInjection(const std::string& templatePath, engine::Transform& parent);
+
+  // The buy popup created last; empty before the first and once that popup is destroyed, so a guide
+  // that reaches for it after it closed finds nothing instead of a dangling popup.
+  engine::Ref<WeaponAlertViewModel> SpawnedWeaponAlertViewModel;
+
+ private:
+  engine::di::Resolver& _objectResolver;
+  const WeaponsUiConfig* _weaponsUiConfig = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,169 @@
+// The main menu drawn for real: under Xvfb with Mesa's software GL, through the GL backend, over a small
+// 3D scene; the frame is read back and the play button is clicked with a mouse event.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
+#include "tests/game/ui/menu_fixture.h"
+
+namespace {
+
+struct Shot {
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  glm::vec3 At(glm::vec2 p) const {
+    const int x = std::clamp(static_cast<int>(p.x), 0, width - 1),
+              y = std::clamp(static_cast<int>(p.y), 0, height - 1);
+    const uint8_t* px = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return glm::vec3(px[0], px[1], px[2]) / 255.0f;
+  }
+  int Count(const engine::ui::Rect& r, bool (*test)(glm::vec3)) const {
+    int n = 0;
+    for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y)
+      for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x) n += test(At({x, y}));
+    return n;
+  }
+};
+
+struct GlMenuWindow : test::MenuFixture {
+  // A street corner behind the menu: ground, a wall and two crates.
+  void BuildBackdrop() {
+    engine::Object& eye = scene.CreateObject("Root Camera");
+    eye.transform().localPosition = {0, 1.6f, -6};
+    eye.transform().localRotation = glm::angleAxis(glm::radians(8.0f), glm::vec3(1, 0, 0));
+    eye.AddComponent<engine::Camera>();
+    Put(engine::render::Shape::Plane, {0, 0, 40}, {120, 1, 120}, {0.36f, 0.40f, 0.36f, 1});
+    Put(engine::render::Shape::Box, {0, 2, 12}, {14, 4, 1}, {0.55f, 0.42f, 0.36f, 1});
+    Put(engine::render::Shape::Box, {-3, 0.6f, 4}, glm::vec3(1.2f), {0.62f, 0.48f, 0.28f, 1});
+    Put(engine::render::Shape::Box, {3.2f, 0.5f, 5}, glm::vec3(1.0f), {0.62f, 0.48f, 0.28f, 1});
+  }
+  void Put(engine::render::Shape shape, glm::vec3 at, glm::vec3 size, engine::Color color) {
+    engine::Object& o = scene.CreateObject("Solid");
+    o.transform().localPosition = at;
+    auto& m = o.AddComponent<engine::MeshRenderer>();
+    m.shape = shape;
+    m.size = size;
+    m.color = color;
+  }
+  static SDL_Event Button(Uint32 type, glm::vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<Sint32>(at.x);
+    e.button.y = static_cast<Sint32>(at.y);
+    return e;
+  }
+};
+
+}  // namespace
+
+TEST_F(GlMenuWindow, DrawsTheMainMenuReadablyAndPlayAnswersTheMouse) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+  auto window = engine::render::OpenWindow("menu test", 1280, 720);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 window on " << display;
+  auto gl = engine::render::GlRenderer::Create(window->window);
+  ASSERT_TRUE(gl);
+  auto& render = loop.context().Service<engine::render::RenderSystem>();
+  render.SetRenderer(gl.get());
+
+  BuildBackdrop();
+  Start();
+  overlay->Open();
+  overlay->OpenMainMenuWindowCommand.Execute();
+  Steps(2);
+
+  Shot shot;
+  ASSERT_TRUE(gl->Capture(shot.rgba, shot.width, shot.height));
+  ASSERT_EQ(glm::ivec2(shot.width, shot.height), glm::ivec2(1280, 720));
+  const std::string png = (std::filesystem::path(::testing::TempDir()) / "hc_main_menu.png").string();
+  EXPECT_TRUE(engine::render::WritePng(png, shot.rgba, shot.width, shot.height)) << png;
+  std::printf("main menu frame: %s\n", png.c_str());
+
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i < shot.rgba.size(); i += 4)
+    colours.insert(shot.rgba[i] << 16 | shot.rgba[i + 1] << 8 | shot.rgba[i + 2]);
+  EXPECT_GT(colours.size(), 100u) << "blank frame";
+
+  // The play button is its own green, unlike the scene around it.
+  const engine::ui::Rect play = engine::ui::RectOf(Obj("Canvas/MainMenuWindow/PlayButton")).rect();
+  const glm::vec3 button = shot.At({play.min.x + 12, play.min.y + 12});
+  const glm::vec3 beside = shot.At({play.min.x - 60, play.center().y});
+  EXPECT_GT(button.y, button.x + 0.2f);
+  EXPECT_GT(glm::length(button - beside), 0.25f);
+
+  // The level text: bright glyphs on the dark panel.
+  const engine::ui::Rect level = engine::ui::RectOf(Obj("Canvas/MainMenuWindow/LevelPanel/LevelText")).rect();
+  const int glyphs = shot.Count(level, [](glm::vec3 p) { return p.x > 0.85f && p.y > 0.85f && p.z > 0.85f; });
+  const int panel = shot.Count(level, [](glm::vec3 p) { return p.x + p.y + p.z < 0.8f; });
+  EXPECT_GT(glyphs, 400) << "no level text";
+  EXPECT_GT(panel, glyphs);
+
+  // A click with the mouse.
+  engine::input::CurrentPointer().Feed(Button(SDL_MOUSEBUTTONDOWN, play.center()));
+  Steps(1);
+  engine::input::CurrentPointer().Feed(Button(SDL_MOUSEBUTTONUP, play.center()));
+  Steps(1);
+  EXPECT_EQ(State(), game::GameState::StartLevel);
+  EXPECT_FALSE(mainMenu->IsOpend.Value());
+
+  render.SetRenderer(nullptr);
+}
+
+TEST_F(GlMenuWindow, DrawsTheSettingsAndLoadingWindowsOverTheMenu) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+  auto window = engine::render::OpenWindow("menu test", 1280, 720);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 window on " << display;
+  auto gl = engine::render::GlRenderer::Create(window->window);
+  ASSERT_TRUE(gl);
+  auto& render = loop.context().Service<engine::render::RenderSystem>();
+  render.SetRenderer(gl.get());
+
+  BuildBackdrop();
+  auto record = test::StartingRecord();
+  record->SettingsSaveData.SfxVolume.SetValue(0.3f);
+  record->SettingsSaveData.MusicVolume.SetValue(0.8f);
+  Start(std::move(record));
+  overlay->Open();
+  overlay->OpenMainMenuWindowCommand.Execute();
+  overlay->OpenSettingsWindowCommand.Execute();
+  Steps(2);
+
+  Shot shot;
+  ASSERT_TRUE(gl->Capture(shot.rgba, shot.width, shot.height));
+  const auto dir = std::filesystem::path(::testing::TempDir());
+  EXPECT_TRUE(
+      engine::render::WritePng((dir / "hc_settings.png").string(), shot.rgba, shot.width, shot.height));
+  // Each slider's amber fill reaches as far as its volume.
+  for (const auto& [path, volume] : {std::pair{"Canvas/SettingsWindow/Panel/SfxSlider", 0.3f},
+                                     std::pair{"Canvas/SettingsWindow/Panel/MusicSlider", 0.8f}}) {
+    const engine::ui::Rect track = engine::ui::RectOf(Obj(path)).rect();
+    const float y = track.center().y;
+    const glm::vec3 filled = shot.At({track.min.x + (track.max.x - track.min.x) * volume * 0.5f, y});
+    const glm::vec3 empty =
+        shot.At({track.min.x + (track.max.x - track.min.x) * (volume + 1) * 0.5f + 20, y});
+    EXPECT_GT(filled.x, 0.9f) << path;
+    EXPECT_LT(empty.x, 0.5f) << path;
+  }
+
+  loading->Open();
+  loading->ProgressPersents.SetValue(0.5f);
+  Steps(1);
+  ASSERT_TRUE(gl->Capture(shot.rgba, shot.width, shot.height));
+  EXPECT_TRUE(
+      engine::render::WritePng((dir / "hc_loading.png").string(), shot.rgba, shot.width, shot.height));
+  const engine::ui::Rect percent = engine::ui::RectOf(Obj("Canvas/LoadingWindow/Percent")).rect();
+  EXPECT_GT(shot.Count(percent, [](glm::vec3 p) { return p.x > 0.7f && p.y > 0.7f && p.z > 0.7f; }), 150);
+
+  render.SetRenderer(nullptr);
+}

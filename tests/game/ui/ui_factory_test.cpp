@@ -1,0 +1,52 @@
+#include "game/ui/ui_factory.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "game/ui/money_view_model.h"
+#include "tests/game/ui/menu_fixture.h"
+
+namespace {
+
+struct UiFactoryTest : test::MenuFixture {
+  game::UiFactory& Factory() { return scope->Resolve<game::UiFactory>(); }
+  void BuildScope() {
+    using engine::di::Lifetime;
+    engine::di::Builder b;
+    b.RegisterInstance(*save);
+    b.RegisterInstance(weaponsUi);
+    b.Register<game::UiFactory>(Lifetime::Singleton);
+    scope = std::make_unique<engine::di::Scope>(std::move(b), nullptr, "Root");
+    scope->Build();
+  }
+};
+
+}  // namespace
+
+TEST_F(UiFactoryTest, CreatesUnderTheParentKeepingTheTemplatesPlacementAndInjectsEveryComponent) {
+  save->SetStartingRecord(test::StartingRecord());
+  BuildScope();
+  engine::Object& parent = Obj("Canvas/MenuOverlayWindow/TopBar");
+  const int childrenBefore = parent.transform().childCount();
+
+  engine::Object* counter =
+      Factory().InstantiateWithInjection("templates/ui/money_counter_gold.json", parent.transform());
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(&counter->transform().parent()->object(), &parent);
+  EXPECT_EQ(parent.transform().childCount(), childrenBefore + 1);
+  EXPECT_EQ(engine::ui::RectOf(*counter).anchoredPosition, glm::vec2(260, 0));
+  // Injected: its Init reaches the save record.
+  counter->GetComponent<game::MoneyViewModel>()->Init();
+  EXPECT_EQ(counter->GetComponent<game::MoneyViewModel>()->MoneyAmount.Value(), 5);
+}
+
+TEST_F(UiFactoryTest, AMissingTemplateIsLoggedAndGivesNothing) {
+  save->SetStartingRecord(test::StartingRecord());
+  BuildScope();
+  engine::log::Capture log;
+  engine::Object& parent = Obj("Canvas");
+  const int childrenBefore = parent.transform().childCount();
+  EXPECT_EQ(Factory().InstantiateWithInjection("templates/ui/none.json", parent.transform()), nullptr);
+  EXPECT_TRUE(log.Contains(engine::log::Level::Error, "templates/ui/none.json"));
+  EXPECT_EQ(parent.transform().childCount(), childrenBefore);
+}

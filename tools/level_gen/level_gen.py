@@ -1,0 +1,453 @@
+#!/usr/bin/env python3
+"""Writes the level scenes assets/scenes/Level_1.json .. Level_10.json and the build list.
+
+Each level is a small walled arena seen from behind the player: the player's cover route runs up the
+middle, the enemies' covers lie ahead of each player point, and a themed set of props lines the walls.
+The scenes are data the game loads; this script only saves typing them out. Run it from anywhere:
+
+    python3 tools/level_gen/level_gen.py
+
+and commit what it writes.
+"""
+
+import json
+import math
+import os
+import re
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SCENES = os.path.join(ROOT, "assets", "scenes")
+
+PLAYER_Z0 = 3.0     # first player cover point
+STAGE_STEP = 5.5    # how far each move carries the player
+ENEMY_AHEAD = 10.0  # enemy covers of a stage, ahead of the player's point
+SPAWN_BEHIND = 4.5  # enemies appear this far behind their covers
+WALL_HEIGHT = 3.2
+WALL_THICK = 0.5
+
+
+def r(v):
+    return round(v, 3)
+
+
+def euler(pitch, yaw, roll=0):
+    return {"euler": [r(pitch), r(yaw), r(roll)]}
+
+
+def mesh(shape, color, size, offset=None):
+    m = {"type": "MeshRenderer", "shape": shape, "color": color, "size": [r(s) for s in size]}
+    if offset:
+        m["offset"] = [r(o) for o in offset]
+    return m
+
+
+def solid(name, pos, size, color, yaw=0.0, shape="Box"):
+    """A block standing on the ground at pos (x, z) or (x, y, z); y is its base."""
+    x, y, z = pos if len(pos) == 3 else (pos[0], 0.0, pos[1])
+    height = size[1] if shape != "Cylinder" else size[1]
+    o = {"name": name, "position": [r(x), r(y + height / 2), r(z)], "components": [mesh(shape, color, size)]}
+    if yaw:
+        o["rotation"] = euler(0, yaw)
+    return o
+
+
+def cylinder(name, pos, radius, height, color):
+    # The unit cylinder is 2 m tall and 1 m across.
+    x, z = pos
+    return {"name": name, "position": [r(x), r(height / 2), r(z)],
+            "components": [mesh("Cylinder", color, [radius * 2, height / 2, radius * 2])]}
+
+
+# Props: each returns a list of objects at (x, z) with a yaw.
+def prop_crate(n, x, z, yaw, pal):
+    return [solid(f"Crate_{n}", (x, z), [1.1, 1.1, 1.1], pal["prop"], yaw)]
+
+
+def prop_crate_stack(n, x, z, yaw, pal):
+    return [solid(f"Crates_{n}", (x, z), [1.2, 1.2, 2.4], pal["prop"], yaw),
+            solid(f"Crates_{n}_Top", (x, 1.2, z), [1.1, 1.0, 1.1], pal["prop2"], yaw + 12)]
+
+
+def prop_dumpster(n, x, z, yaw, pal):
+    return [solid(f"Dumpster_{n}", (x, z), [1.0, 1.3, 2.0], pal["prop"], yaw),
+            solid(f"Dumpster_{n}_Lid", (x, 1.3, z), [1.05, 0.08, 2.05], pal["prop2"], yaw)]
+
+
+def prop_car(n, x, z, yaw, pal):
+    return [solid(f"Car_{n}", (x, z), [1.8, 0.8, 4.2], pal["prop"], yaw),
+            solid(f"Car_{n}_Cabin", (x, 0.8, z), [1.6, 0.6, 2.2], pal["prop2"], yaw)]
+
+
+def prop_container(n, x, z, yaw, pal):
+    return [solid(f"Container_{n}", (x, z), [2.4, 2.6, 6.0], pal["prop"], yaw)]
+
+
+def prop_pillar(n, x, z, yaw, pal):
+    return [solid(f"Pillar_{n}", (x, z), [0.7, WALL_HEIGHT + 0.6, 0.7], pal["prop"], yaw)]
+
+
+def prop_column(n, x, z, yaw, pal):
+    return [cylinder(f"Column_{n}", (x, z), 0.4, WALL_HEIGHT + 0.6, pal["prop"])]
+
+
+def prop_tank(n, x, z, yaw, pal):
+    return [cylinder(f"Tank_{n}", (x, z), 1.1, 2.6, pal["prop"]),
+            cylinder(f"Tank_{n}_Cap", (x, z), 1.2, 0.2, pal["prop2"])]
+
+
+def prop_ac(n, x, z, yaw, pal):
+    return [solid(f"AcUnit_{n}", (x, z), [1.4, 1.0, 1.0], pal["prop"], yaw),
+            cylinder(f"AcUnit_{n}_Fan", (x, z), 0.35, 1.06, pal["prop2"])]
+
+
+def prop_barrier(n, x, z, yaw, pal):
+    return [solid(f"Barrier_{n}", (x, z), [2.0, 0.9, 0.5], pal["prop"], yaw)]
+
+
+def prop_pipes(n, x, z, yaw, pal):
+    out = []
+    for i in range(3):
+        out.append({"name": f"Pipe_{n}_{i}", "position": [r(x), r(0.4 + (0.7 if i == 2 else 0)),
+                                                           r(z + (i % 2) * 0.8 - (0.4 if i == 2 else 0))],
+                    "rotation": euler(0, yaw, 90),
+                    "components": [mesh("Cylinder", pal["prop"], [0.8, 1.6, 0.8])]})
+    return out
+
+
+def prop_pump(n, x, z, yaw, pal):
+    return [solid(f"Pump_{n}", (x, z), [0.7, 1.6, 0.5], pal["prop"], yaw),
+            solid(f"Pump_{n}_Base", (x, z), [1.2, 0.2, 2.4], pal["prop2"], yaw)]
+
+
+def prop_bench(n, x, z, yaw, pal):
+    return [solid(f"Bench_{n}", (x, z), [0.6, 0.5, 2.2], pal["prop"], yaw)]
+
+
+def prop_desk(n, x, z, yaw, pal):
+    return [solid(f"Desk_{n}", (x, z), [2.2, 0.9, 0.9], pal["prop"], yaw),
+            solid(f"Desk_{n}_Screen", (x, 0.9, z), [0.6, 0.4, 0.08], pal["prop2"], yaw)]
+
+
+def prop_hedge(n, x, z, yaw, pal):
+    return [solid(f"Hedge_{n}", (x, z), [1.0, 1.2, 3.0], pal["prop"], yaw)]
+
+
+def prop_statue(n, x, z, yaw, pal):
+    return [solid(f"Plinth_{n}", (x, z), [1.0, 1.0, 1.0], pal["prop2"], yaw),
+            {"name": f"Statue_{n}", "position": [r(x), 1.9, r(z)],
+             "components": [mesh("Capsule", pal["prop"], [0.6, 0.9, 0.6])]}]
+
+
+PROPS = {
+    "crate": prop_crate, "crates": prop_crate_stack, "dumpster": prop_dumpster, "car": prop_car,
+    "container": prop_container, "pillar": prop_pillar, "column": prop_column, "tank": prop_tank,
+    "ac": prop_ac, "barrier": prop_barrier, "pipes": prop_pipes, "pump": prop_pump, "bench": prop_bench,
+    "desk": prop_desk, "hedge": prop_hedge, "statue": prop_statue,
+}
+
+# Enemies: kind → the weapons they may carry, in turn.
+WEAPONS = {
+    "Gangster_1": ["Colt", "Colt", "Deagle"],
+    "Gangster_2": ["MP5", "Colt", "MP5"],
+    "Gangster_3": ["AK_47_Gold", "Deagle", "MP5"],
+    "Police_1": ["MP5", "M4A4", "Colt"],
+    "Swat_1": ["M4A4", "M249", "AWP"],
+}
+
+G1, G2, G3, PO, SW = "Gangster_1", "Gangster_2", "Gangster_3", "Police_1", "Swat_1"
+
+# Each level: a theme (title, arena width, palette, props along the walls and in the back), the player's
+# x at each of its cover points, and the waves: (moves the player on, [enemy kinds]).
+LEVELS = [
+    dict(title="Back Alley", width=10, palette=dict(
+        ground="#4b4f56", wall="#7b5a48", cover="#b08a5a", prop="#3f6b4f", prop2="#2e4f3a", trim="#d8c9a8"),
+        props=[("dumpster", -4.0, 6, 0), ("dumpster", 4.0, 14, 0), ("crate", 3.9, 4.5, 15),
+               ("crates", -3.9, 17, 0), ("crate", -3.8, 11, -10)],
+        player=[-1.2, 1.2],
+        waves=[(False, [G1, G1]), (True, [G1, G1])]),
+    dict(title="Parking Lot", width=16, palette=dict(
+        ground="#3c4046", wall="#8a8f96", cover="#c9a227", prop="#b8423a", prop2="#2a2f38", trim="#e8e8e0"),
+        props=[("car", -6.5, 7, 0), ("car", 6.5, 12, 180), ("car", -6.5, 17, 0), ("car", 6.4, 4, 180)],
+        player=[1.5, -1.5],
+        waves=[(False, [G1, G1]), (True, [G1, G2, G1])]),
+    dict(title="Warehouse", width=14, palette=dict(
+        ground="#5a5048", wall="#6e7479", cover="#a8743e", prop="#8c6239", prop2="#c89858", trim="#d9d2c0"),
+        props=[("crates", -5.6, 5, 0), ("crates", 5.6, 9, 0), ("pillar", -3.5, 14.5, 0),
+               ("pillar", 3.5, 14.5, 0), ("crates", -5.6, 19, 0), ("crate", 5.5, 20, 20)],
+        player=[-1.4, 1.4],
+        waves=[(False, [G1, G2]), (False, [G1, G2, G1]), (True, [G2, G2, G2])]),
+    dict(title="Rooftop", width=14, palette=dict(
+        ground="#6b6d70", wall="#9a9da1", cover="#c2b59b", prop="#8fa3ad", prop2="#4d5a61", trim="#f0ede4"),
+        props=[("ac", -5.5, 6, 0), ("ac", 5.5, 8, 0), ("tank", -4.8, 20, 0), ("ac", 5.4, 17, 0),
+               ("ac", -5.5, 13, 0)],
+        player=[1.3, -1.3],
+        waves=[(False, [G2, G2, G1]), (True, [G2, G2, G2]), (False, [G2, G3, G2, G3])],
+        wall_height=1.1),
+    dict(title="Docks", width=18, palette=dict(
+        ground="#5c5a55", wall="#3d5a73", cover="#d07a2d", prop="#2f6d8c", prop2="#b34a33", trim="#e9e4d6"),
+        props=[("container", -7.2, 6, 0), ("container", 7.2, 12, 0), ("container", -7.2, 19, 0),
+               ("container", 7.2, 25, 0), ("column", -3.0, 27, 0), ("column", 3.0, 27, 0)],
+        player=[-1.5, 1.5, -1.5],
+        waves=[(False, [G2, G2, G3]), (True, [G2, G3, G2, G3]), (True, [G3, G3, G3, G2])]),
+    dict(title="Gas Station", width=18, palette=dict(
+        ground="#45474b", wall="#c8c3b8", cover="#7d8893", prop="#e4e1d8", prop2="#d94f3c", trim="#f2c230"),
+        props=[("pump", -3.5, 9, 0), ("pump", 3.5, 9, 0), ("column", -6.0, 9, 0), ("column", 6.0, 9, 0),
+               ("car", -7.0, 20, 0), ("pump", -3.5, 23, 0), ("pump", 3.5, 23, 0)],
+        player=[1.6, -1.6, 1.6],
+        waves=[(False, [G3, G3, G2]), (True, [G3, G3, G3, G2]), (False, [PO, PO, PO]),
+               (True, [PO, G3, PO, G3])]),
+    dict(title="Construction Site", width=18, palette=dict(
+        ground="#7a6a55", wall="#c9a04a", cover="#b9b4a8", prop="#8a8f94", prop2="#e0a030", trim="#2b2b2b"),
+        props=[("pipes", -6.5, 6, 0), ("barrier", 6.0, 10, 20), ("crates", -6.8, 15, 0),
+               ("pipes", 6.5, 20, 0), ("barrier", -6.0, 24, -15), ("pillar", 0.0, 30, 0)],
+        player=[-1.5, 1.5, -1.5],
+        waves=[(False, [G3, G3, G3, G2]), (True, [PO, PO, PO, PO]), (False, [PO, PO, G3, PO]),
+               (True, [PO, PO, PO, PO, G3])]),
+    dict(title="Subway Platform", width=14, palette=dict(
+        ground="#8c8a84", wall="#3a6e6a", cover="#d8d2c2", prop="#5d6166", prop2="#c4a634", trim="#f1efe8"),
+        props=[("column", -4.5, 5, 0), ("column", 4.5, 5, 0), ("bench", -5.6, 10, 0),
+               ("column", -4.5, 15, 0), ("column", 4.5, 15, 0), ("bench", 5.6, 20, 0),
+               ("column", -4.5, 25, 0), ("column", 4.5, 25, 0)],
+        player=[1.3, -1.3, 1.3],
+        waves=[(False, [PO, PO, PO, PO]), (True, [PO, PO, SW, PO]), (False, [PO, SW, PO, SW]),
+               (True, [SW, SW, PO, SW, SW])]),
+    dict(title="Bank Lobby", width=16, palette=dict(
+        ground="#b7ab94", wall="#7c2f2a", cover="#6b4a2e", prop="#e6dcc6", prop2="#3b3b40", trim="#c9a54a"),
+        props=[("column", -5.8, 6, 0), ("column", 5.8, 6, 0), ("desk", -5.5, 12, 90), ("desk", 5.5, 12, 90),
+               ("column", -5.8, 19, 0), ("column", 5.8, 19, 0), ("desk", 0.0, 32, 0),
+               ("column", -5.8, 28, 0), ("column", 5.8, 28, 0)],
+        player=[-1.5, 1.5, -1.5, 1.5],
+        waves=[(False, [PO, PO, PO, PO]), (True, [PO, PO, PO, PO, SW]), (False, [SW, SW, SW, SW]),
+               (True, [SW, PO, SW, PO, SW]), (True, [SW, SW, SW, SW, SW])]),
+    dict(title="Mansion Courtyard", width=18, palette=dict(
+        ground="#6f7d58", wall="#d6cbb2", cover="#9c8a6c", prop="#3f6b3a", prop2="#cfc6b0", trim="#e8e2d0"),
+        props=[("hedge", -7.2, 6, 0), ("hedge", 7.2, 6, 0), ("statue", -6.8, 13, 0), ("statue", 6.8, 13, 0),
+               ("hedge", -7.2, 20, 0), ("hedge", 7.2, 20, 0), ("tank", 0.0, 36, 0),
+               ("hedge", -7.2, 29, 0), ("hedge", 7.2, 29, 0)],
+        player=[1.6, -1.6, 1.6, -1.6],
+        waves=[(False, [PO, PO, SW, PO, PO]), (True, [SW, SW, PO, SW, SW]), (True, [SW, SW, SW, SW, SW]),
+               (False, [SW, SW, PO, SW, SW, SW]), (True, [SW, SW, SW, SW, SW, SW])]),
+]
+
+
+def slot_xs(count, width, stage):
+    """Spread count enemy covers over the arena's width; alternate stages are shifted half a gap."""
+    span = width - 5.0
+    gap = span / count
+    shift = (gap / 2) * (0.5 if stage % 2 else -0.5) if count > 1 else 0.0
+    return [r(-span / 2 + gap * (i + 0.5) + shift) for i in range(count)]
+
+
+class Builder:
+    def __init__(self, index, level):
+        self.index = index
+        self.level = level
+        self.pal = level["palette"]
+        self.width = level["width"]
+        self.cover_objects = []  # cover point objects
+        self.cover_boxes = []    # the blocks that shield them
+        self.spawners = []       # (wave index, object)
+        self.waves = []          # wave entries of the Level component
+
+    def cover(self, name, x, z, facing_yaw, pose, direction, distance=1.1):
+        """A cover point at (x, z), facing_yaw 0 (+z) or 180 (-z), with the block in front of it."""
+        self.cover_objects.append({
+            "name": name, "position": [r(x), 0, r(z)], "rotation": euler(0, facing_yaw),
+            "components": [{"type": "CoverPoint", "Pose": pose, "Direction": direction,
+                            "MoveOutFromCoverDistance": distance}]})
+        forward = 1.0 if facing_yaw == 0 else -1.0
+        # The block leans away from the side the character steps out to, so the step clears it.
+        right = forward  # the point's right axis along x
+        side = right if direction == "Right" else -right
+        height = 1.05 if pose == "Sit" else 2.2
+        width = 1.5 if pose == "Sit" else 1.1
+        box_x = x - side * 0.15
+        self.cover_boxes.append(solid(f"{name}_Block", (box_x, z + forward * 0.75), [width, height, 0.6],
+                                      self.pal["cover"]))
+        return f"Cover/{name}"
+
+    def player_route(self):
+        paths = []
+        for i, x in enumerate(self.level["player"]):
+            z = PLAYER_Z0 + STAGE_STEP * i
+            # Step out toward the middle of the arena.
+            direction = "Right" if x < 0 else "Left"
+            pose = "Sit" if i % 2 == 0 or self.index % 3 else "Stay"
+            paths.append(self.cover(f"Player_{i + 1}", x, z, 0, pose, direction))
+        return paths
+
+    def clear_of_player(self, x, z):
+        """Moves an enemy cover sideways off a player cover point that a later move reaches."""
+        for i, px in enumerate(self.level["player"]):
+            pz = PLAYER_Z0 + STAGE_STEP * i
+            if abs(z - pz) < 2.2 and abs(x - px) < 2.0:
+                x = px + (2.2 if x >= px else -2.2)
+        return r(max(-self.width / 2 + 1.5, min(self.width / 2 - 1.5, x)))
+
+    def enemies(self):
+        # Waves fought from the same player point share one row of covers ahead of it.
+        stages, stage = [], 0
+        for w, (moves, kinds) in enumerate(self.level["waves"]):
+            if moves and w > 0:
+                stage += 1
+            stages.append(stage)
+        slots = {}
+        for st in set(stages):
+            count = max(len(k) for (_, k), s_ in zip(self.level["waves"], stages) if s_ == st)
+            player_z = PLAYER_Z0 + STAGE_STEP * st
+            row = []
+            for i, x in enumerate(slot_xs(count, self.width, st)):
+                z = player_z + ENEMY_AHEAD + (1.8 if i % 2 else 0.0)
+                x = self.clear_of_player(x, z)
+                # Facing the player: the right axis points to -x, so "Left" steps toward +x.
+                direction = "Left" if x < 0 else "Right"
+                pose = "Stay" if (i + st + self.index) % 3 == 0 else "Sit"
+                path = self.cover(f"Enemy_{st + 1}_{i + 1}", x, z, 180, pose, direction, 0.9)
+                row.append((x, z, path))
+            slots[st] = row
+        for w, (moves, kinds) in enumerate(self.level["waves"]):
+            row = slots[stages[w]]
+            n, m = len(kinds), len(row)
+            picks = [round(i * (m - 1) / (n - 1)) for i in range(n)] if n > 1 else [m // 2]
+            spawner_paths = []
+            for s, (kind, slot) in enumerate(zip(kinds, picks)):
+                x, z, path = row[slot]
+                weapon = WEAPONS[kind][(s + w + self.index) % len(WEAPONS[kind])]
+                name = f"Wave_{w + 1}_{s + 1}_{kind}"
+                spawner = {
+                    "name": name, "position": [x, 0, r(z + SPAWN_BEHIND)], "rotation": euler(0, 180),
+                    "components": [{"type": "EnemySpawner", "EnemyType": kind, "StartWeapon": weapon,
+                                    "CoverPoints": [path]}]}
+                self.spawners.append((w, spawner))
+                spawner_paths.append(f"Enemies/Wave_{w + 1}/{name}")
+            self.waves.append({"MovePlayerToNextPoint": moves, "EnemiesSpawners": spawner_paths})
+        return stage
+
+    def arena(self, last_stage):
+        pal = self.pal
+        depth = PLAYER_Z0 + STAGE_STEP * last_stage + ENEMY_AHEAD + 2.4 + SPAWN_BEHIND + 2.0
+        near = -7.0
+        length = depth - near
+        mid = (depth + near) / 2
+        half = self.width / 2
+        h = self.level.get("wall_height", WALL_HEIGHT)
+        objects = [
+            {"name": "Ground", "position": [0, 0, r(mid)],
+             "components": [mesh("Plane", pal["ground"], [self.width + 2 * WALL_THICK, 1, length])]},
+            solid("Wall_Left", (-half - WALL_THICK / 2, mid), [WALL_THICK, h, length], pal["wall"]),
+            solid("Wall_Right", (half + WALL_THICK / 2, mid), [WALL_THICK, h, length], pal["wall"]),
+            solid("Wall_Far", (0, depth + WALL_THICK / 2), [self.width + 2 * WALL_THICK, h + 1.5, WALL_THICK],
+                  pal["wall"]),
+            solid("Wall_Near", (0, near - WALL_THICK / 2), [self.width + 2 * WALL_THICK, h, WALL_THICK],
+                  pal["wall"]),
+            solid("Wall_Left_Trim", (-half - WALL_THICK / 2, h, mid), [WALL_THICK + 0.1, 0.15, length],
+                  pal["trim"]),
+            solid("Wall_Right_Trim", (half + WALL_THICK / 2, h, mid), [WALL_THICK + 0.1, 0.15, length],
+                  pal["trim"]),
+        ]
+        # A dashed line up the middle points the eye up the arena.
+        for i, z in enumerate(range(int(near) + 2, int(depth) - 1, 3)):
+            objects.append({"name": f"Ground_Dash_{i + 1}", "position": [0, 0.01, z],
+                            "components": [mesh("Plane", pal["trim"], [0.1, 1, 1.2])]})
+        props = []
+        for n, (kind, x, z, yaw) in enumerate(self.level["props"]):
+            props.extend(PROPS[kind](n + 1, x, z, yaw, pal))
+        return {"name": "Environment", "children": objects + [{"name": "Props", "children": props}]}
+
+    def cameras(self):
+        def vcam(name, body, fov, noise=False, active=False, rotation=None, position=None):
+            comps = [{"type": "VirtualCamera", "fieldOfView": fov, "aimDamping": 0.15}, body]
+            if noise:
+                comps.append({"type": "CameraNoise", "amplitudeGain": 0, "frequencyGain": 0,
+                              "positionAmplitude": [0.02, 0.02, 0], "rotationAmplitude": [0.8, 0.8, 0.3],
+                              "frequency": 12})
+            o = {"name": name, "active": active, "components": comps}
+            if position:
+                o["position"] = position
+            if rotation:
+                o["rotation"] = rotation
+            return o
+
+        def shoulder(x, height, distance):
+            return {"type": "ThirdPersonBody", "shoulderOffset": [x, height, 0], "cameraDistance": distance,
+                    "damping": [0.1, 0.3, 0.2]}
+
+        player_cams = [
+            vcam("CM Main", {"type": "FramingBody", "offset": [0, 0.2, 0], "cameraDistance": 4.5,
+                             "damping": [0.6, 0.4, 0.6]}, 60, rotation=euler(14, 0)),
+            vcam("CM Idle Left", shoulder(-0.7, 1.5, 2.8), 55),
+            vcam("CM Idle Right", shoulder(0.7, 1.5, 2.8), 55),
+            vcam("CM Aim Left", shoulder(-0.55, 1.6, 1.5), 45, noise=True),
+            vcam("CM Aim Right", shoulder(0.55, 1.6, 1.5), 45, noise=True),
+        ]
+        level_cam_pos = [0, 3.2, -4.2]
+        level_cam_rot = euler(17, 0)
+        level_camera = {
+            "name": "Level Camera", "position": level_cam_pos, "rotation": level_cam_rot,
+            "components": [{"type": "Camera", "fieldOfView": 60, "near": 0.3, "far": 200,
+                            "clearColor": [0.55, 0.70, 0.86, 1]},
+                           {"type": "CameraBrain", "blendTime": 0.5}]}
+        # Live in the menu (it frames the preview player) until the player's main camera takes over.
+        level_vcam = vcam("CM Level", {"type": "FramingBody", "offset": [0, 1.6, 0], "cameraDistance": 5.0,
+                                       "damping": [1, 1, 1], "lookAheadTime": 0.3,
+                                       "lookAheadSmoothing": 0.2},
+                          60, noise=True, active=True, rotation=level_cam_rot, position=level_cam_pos)
+        return player_cams, level_camera, level_vcam
+
+    def build(self):
+        route = self.player_route()
+        last_stage = self.enemies()
+        player_cams, level_camera, level_vcam = self.cameras()
+        first_x = self.level["player"][0]
+        spawner = {
+            "name": "PlayerSpawner", "position": [r(first_x * 0.5), 0, -1.5], "rotation": euler(0, 0),
+            "components": [{"type": "PlayerSpawner", "CoverPoints": route,
+                            "MainCamera": "PlayerSpawner/CM Main",
+                            "LeftIdleCamera": "PlayerSpawner/CM Idle Left",
+                            "RightIdleCamera": "PlayerSpawner/CM Idle Right",
+                            "LeftAimCamera": "PlayerSpawner/CM Aim Left",
+                            "RightAimCamera": "PlayerSpawner/CM Aim Right"}],
+            "children": player_cams}
+        waves = {}
+        for w, s in self.spawners:
+            waves.setdefault(w, []).append(s)
+        enemies = {"name": "Enemies",
+                   "children": [{"name": f"Wave_{w + 1}", "children": waves[w]} for w in sorted(waves)]}
+        n = self.index + 1
+        level = {
+            "name": "Level",
+            "components": [
+                {"type": "Level", "Config": f"configs/LevelConfig_{n}.json", "Camera": "Level Camera",
+                 "VirtualCamera": "CM Level", "AllCharactersContainer": "Characters",
+                 "PreviewPlayerSpawnPoint": "PreviewPlayerSpawnPoint", "PlayerSpawner": "PlayerSpawner",
+                 "CurrentWave": 0, "EnemiesWavies": self.waves},
+                {"type": "LevelLifetimeScope", "_level": "Level", "autoRun": False}]}
+        preview = {"name": "PreviewPlayerSpawnPoint", "position": [0.9, 0, 1.0], "rotation": euler(0, 200)}
+        objects = [
+            level, level_camera, level_vcam, self.arena(last_stage),
+            {"name": "Cover", "children": self.cover_objects + [{"name": "Blocks", "children": self.cover_boxes}]},
+            spawner, preview, enemies, {"name": "Characters"},
+        ]
+        return {"objects": objects, "inject": []}
+
+
+def dump(doc):
+    text = json.dumps(doc, indent=1)
+    # Short arrays of numbers on one line.
+    return re.sub(r"\[\s+([-0-9.e,\s]+?)\s+\]", lambda m: "[" + re.sub(r"\s+", " ", m.group(1)) + "]", text)
+
+
+def main():
+    names = ["_Root"]
+    for i, level in enumerate(LEVELS):
+        doc = Builder(i, level).build()
+        name = f"Level_{i + 1}"
+        with open(os.path.join(SCENES, name + ".json"), "w") as f:
+            f.write(dump(doc) + "\n")
+        names.append(name)
+    with open(os.path.join(SCENES, "build.json"), "w") as f:
+        f.write(json.dumps(names) + "\n")
+
+
+if __name__ == "__main__":
+    main()
