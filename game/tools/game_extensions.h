@@ -22,6 +22,10 @@
 #include "game/tools/deep_copy.h"
 #include "game/tools/nav_agent_state.h"
 
+namespace engine::ui {
+class Image;
+}
+
 namespace game {
 
 // Stateless operations shared by several systems. The one bit of state, the generator behind
@@ -37,6 +41,10 @@ class GameExtensions {
   // Whether the build list holds a scene of exactly this name (case and spaces count); a path or an
   // extension in the build list entry is ignored.
   static bool IsSceneExists(std::string_view sceneName);
+  // True while the pointer is over a UI element that takes pointer events.
+  static bool IsPointerOverUIObject();
+  // True when `inputPos` (screen pixels) lies inside the image's own rectangle.
+  static bool IsInsideImageArea(const engine::ui::Image& uiImage, glm::vec2 inputPos);
 
   // A complete, independent copy with equal values. Throws std::invalid_argument for a type that is not
   // marked serialisable, whatever the value, so a null pointer to such a type fails too.
