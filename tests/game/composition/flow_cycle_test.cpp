@@ -1,5 +1,5 @@
-// The game's top-level cycle on the authored flow graph: which task runs for which state, once per entry,
-// in step order, and when the graph sees a state written.
+// The game's top-level cycle on the authored flow graph in the real root scene: which task runs for which
+// state, once per entry, in step order, and when the graph sees a state written.
 #include <gtest/gtest.h>
 
 #include "tests/game/composition/flow_fixture.h"
@@ -8,14 +8,29 @@ namespace {
 
 using game::GameState;
 using game::GlobalBackboardType;
+using Journal = test::FlowFixture::Journal;
+
+// The first pre-start of a run: the loading window gives way to the menu overlay on the main menu.
+const Journal kMainMenu = {"full screen",    "to main menu", "menu music",
+                           "loading hidden", "menu shown",   "main menu shown"};
+// Play pressed: the level's cameras and music, the menu windows gone.
+const Journal kStartLevel = {"full screen",     "level cameras",    "level music",
+                             "menu hidden",     "main menu hidden", "IsFirstTimeLevelStartedDone true",
+                             "state StartLevel"};
+
+Journal Then(Journal a, const Journal& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 struct FlowCycle : test::FlowFixture {
   // Start-up through to the menu of the first level.
   void ToPreStart() {
     StartUp();
-    Play({{{}, {"IsGameLoaded true", "state LoadLevel"}}, {{}, {"root camera hidden", "level load"}}});
-    FinishLevelLoad();
-    Play({{{}, {"full screen", "menu music", "saved", "leaderboard 0", "state PreStartLevel"}}});
+    Play({{{}, {"loading shown", "IsGameLoaded true", "state LoadLevel"}},
+          {{}, {"root camera hidden", "level load"}}});
+    EXPECT_EQ(FinishLevelLoad(), Journal{"state PreStartLevel"});
+    Play({{{}, Then(kMainMenu, {"saved", "leaderboard 0"})}});
   }
 };
 
@@ -25,15 +40,15 @@ TEST_F(FlowCycle, NothingRunsBeforeTheGraphIsStarted) {
   states().SwitchGameState(GameState::LoadGame);
   Play({{{}, {"state LoadGame"}}, {{}, {}}});
   EXPECT_FALSE(Flag(GlobalBackboardType::IsGameLoaded));
+  EXPECT_FALSE(loading().IsOpend.Value());
+  EXPECT_EQ(probe->loadGame, nullptr);
 }
 
 TEST_F(FlowCycle, EachStateRunsItsTaskOnceOnEveryEntryAndNothingRunsOnNoneOrRunLevel) {
   ToPreStart();
   Play({
       {{}, {}},  // the menu task stays; nothing runs it again
-      {GameState::StartLevel,
-       {"level cameras", "level music", "full screen", "IsFirstTimeLevelStartedDone true",
-        "state StartLevel"}},
+      {GameState::StartLevel, kStartLevel},
       {{}, {"cursor locked"}},  // a cursor request takes effect a frame later
       {{}, {}},
       {GameState::LoseLevel, {"state LoseLevel"}},
@@ -47,35 +62,40 @@ TEST_F(FlowCycle, EachStateRunsItsTaskOnceOnEveryEntryAndNothingRunsOnNoneOrRunL
       {{}, {"cursor free"}},
       {{}, {}},
   });
+  // Play took the cameras of the level that loaded.
+  ASSERT_NE(levels().Level(), nullptr);
+  EXPECT_EQ(camera().Camera.Get(), levels().Level()->Camera.Get());
 }
 
 TEST_F(FlowCycle, LoadGameRunsOncePerRunAndEveryLevelLoadEndsItselfIntoTheMenu) {
   ToPreStart();
-  Play({{GameState::StartLevel,
-         {"level cameras", "level music", "full screen", "IsFirstTimeLevelStartedDone true",
-          "state StartLevel"}},
+  Play({{GameState::StartLevel, kStartLevel},
         {GameState::WonLevel, {"cursor locked", "state WonLevel"}},
-        {{}, {"cursor free"}},
-        // The won window closed and the old level unloaded: the next level loads.
-        {GameState::LoadLevel, {"level load", "state LoadLevel"}},
-        {{}, {}},
-        {{}, {}}});  // the load takes its time; the task keeps running
-  save.GetLevelSaveData().LevelsDoneForLeaderboard.SetValue(1);
-  game::LoadLevelAction* load = loader.pending;
-  FinishLevelLoad();
-  EXPECT_FALSE(load->isRunning());               // ended itself, not left for the graph to interrupt
-  EXPECT_EQ(state(), GameState::PreStartLevel);  // written at once by the loader's callback
-  Play({{{}, {"full screen", "menu music", "saved", "leaderboard 1", "state PreStartLevel"}}, {{}, {}}});
+        {{}, {"cursor free"}}});
+  // The won window's next-level button: the level counts as done, the old level unloads, the next loads.
+  level().LoadNextLevel();
+  EXPECT_EQ(FinishLevelUnload(), (Journal{"saved", "state LoadLevel"}));
+  Play({{{}, {"level load", "loading shown"}}});
+  game::LoadLevelAction* load = probe->pending;
+  EXPECT_TRUE(load->isRunning());  // the load takes its time; the task keeps running
+  EXPECT_EQ(FinishLevelLoad(), Journal{"state PreStartLevel"});  // written by the loader's callback
+  EXPECT_FALSE(load->isRunning());  // ended itself, not left for the graph to interrupt
+  EXPECT_EQ(levels().Level()->object().scene().name(), "Level_2");
+  Play({{{},
+         {"full screen", "to shop", "menu music", "loading hidden", "menu shown", "saved", "leaderboard 1"}},
+        {{}, {}}});
   EXPECT_TRUE(Flag(GlobalBackboardType::IsGameLoaded));
-  EXPECT_EQ(loader.loads, 2);
+  EXPECT_EQ(probe->loads, 2);
 }
 
 TEST_F(FlowCycle, ALevelLoadThatFinishesAfterTheFlowMovedOnChangesNothing) {
   StartUp();
-  Play({{{}, {"IsGameLoaded true", "state LoadLevel"}}, {{}, {"root camera hidden", "level load"}}});
-  game::LoadLevelAction* load = loader.pending;
+  Play({{{}, {"loading shown", "IsGameLoaded true", "state LoadLevel"}},
+        {{}, {"root camera hidden", "level load"}}});
+  game::LoadLevelAction* load = probe->pending;
   Play({{GameState::RunLevel, {"state RunLevel"}}});
-  load->OnLoad();
+  EXPECT_FALSE(load->isRunning());  // the graph interrupted it
+  EXPECT_EQ(FinishLevelLoad(), Journal{});
   EXPECT_EQ(state(), GameState::RunLevel);
   Play({{{}, {}}});
 }
@@ -84,27 +104,31 @@ TEST_F(FlowCycle, AStateWrittenByATaskIsSeenAtTheNextEvaluationAfterTheTasksOwnS
   StartUp();
   // LoadGame sets its flag, writes LoadLevel and ends, all in its frame; the level load begins only in the
   // next one.
-  Play({{{}, {"IsGameLoaded true", "state LoadLevel"}}});
-  ASSERT_NE(loader.loadGame, nullptr);
-  EXPECT_FALSE(loader.loadGame->isRunning());
+  Play({{{}, {"loading shown", "IsGameLoaded true", "state LoadLevel"}}});
+  ASSERT_NE(probe->loadGame, nullptr);
+  EXPECT_FALSE(probe->loadGame->isRunning());
   Play({{{}, {"root camera hidden", "level load"}}});
-  // The loader's callback writes PreStartLevel between frames; the menu task runs at the next evaluation.
-  FinishLevelLoad();
-  EXPECT_EQ(state(), GameState::PreStartLevel);
-  Play({{{}, {"full screen", "menu music", "saved", "leaderboard 0", "state PreStartLevel"}}});
+  // The loader's callback writes PreStartLevel in its frame, after the graph's evaluation; the menu task
+  // runs at the next one.
+  EXPECT_EQ(FinishLevelLoad(), Journal{"state PreStartLevel"});
+  EXPECT_EQ(levels().Level()->object().scene().name(), "Level_1");
+  Play({{{}, Then(kMainMenu, {"saved", "leaderboard 0"})}});
 }
 
 TEST_F(FlowCycle, TheFirstPreStartOfARunShowsTheMainMenuAndEveryLaterOneTheShop) {
   ToPreStart();
   EXPECT_FALSE(Flag(GlobalBackboardType::IsFirstTimeLevelStartedDone));  // main menu
-  Play({{GameState::StartLevel,
-         {"level cameras", "level music", "full screen", "IsFirstTimeLevelStartedDone true",
-          "state StartLevel"}},
+  EXPECT_TRUE(mainMenu().IsOpend.Value());
+  Play({{GameState::StartLevel, kStartLevel},
         {GameState::LoseLevel, {"cursor locked", "state LoseLevel"}},
-        {{}, {"cursor free"}},
-        // No thanks: the same level again.
-        {GameState::LoadLevel, {"level load", "state LoadLevel"}}});
-  FinishLevelLoad();
-  Play({{{}, {"full screen", "menu music", "saved", "state PreStartLevel"}}});
+        {{}, {"cursor free"}}});
+  // No thanks: the same level again.
+  level().RestartLevel();
+  EXPECT_EQ(FinishLevelUnload(), Journal{"state LoadLevel"});
+  Play({{{}, {"level load", "loading shown"}}});
+  EXPECT_EQ(FinishLevelLoad(), Journal{"state PreStartLevel"});
+  Play({{{}, {"full screen", "to shop", "menu music", "loading hidden", "menu shown", "saved"}}});
   EXPECT_TRUE(Flag(GlobalBackboardType::IsFirstTimeLevelStartedDone));  // the shop
+  EXPECT_FALSE(mainMenu().IsOpend.Value());
+  EXPECT_TRUE(overlay().IsOpend.Value());
 }

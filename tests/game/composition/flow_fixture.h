@@ -1,7 +1,9 @@
 #pragma once
-// The root scene's game flow with the services that exist: a GameBehavior object carrying the flow graph's
-// owner and the global blackboard, a scope with the services, and a journal of what the flow does, frame
-// by frame.
+// The game flow on the real root scene, booted headless: the authored flow graph with the real tasks, the
+// real level loader loading the level scenes, the real windows. The graph is loaded again with the two
+// load tasks made visible to the test, and the flow's cursor requests go to a desktop, so they reach the
+// engine's cursor (every device counts as mobile in the game). A journal tells what the flow does, frame by
+// frame.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,37 +12,40 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/frame_context.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/di/resolver.h"
 #include "engine/di/scope.h"
-#include "engine/graph/blackboard.h"
+#include "engine/graph/graph_files.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/graph/task_registry.h"
 #include "engine/platform/cursor.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/rx/subscription.h"
+#include "game/boot.h"
 #include "game/composition/game_behavior.h"
-#include "game/composition/game_state_condition.h"
+#include "game/composition/game_lifetime_scope.h"
 #include "game/composition/game_state_feature.h"
 #include "game/composition/load_game_action.h"
 #include "game/composition/load_level_action.h"
-#include "game/composition/lose_level_action.h"
-#include "game/composition/pre_start_level_action.h"
-#include "game/composition/start_level_action.h"
-#include "game/composition/won_level_action.h"
-#include "game/data/configs/sound_config.h"
+#include "game/flow/level.h"
+#include "game/flow/level_feature.h"
+#include "game/flow/levels_factory.h"
 #include "game/services/camera_feature.h"
 #include "game/services/cursor_feature.h"
 #include "game/services/music_feature.h"
 #include "game/services/save_feature.h"
 #include "game/services/sdk_feature.h"
-#include "game/services/sound_factory.h"
-#include "game/services/sound_feature.h"
+#include "game/ui/loading_window_view_model.h"
+#include "game/ui/main_menu_window_view_model.h"
+#include "game/ui/menu_overlay_window_view_model.h"
 #include "tests/engine/save/save_dir.h"
-#include "tests/game/services/save_records.h"
 
 namespace test {
 
@@ -52,9 +57,8 @@ class DesktopSdk : public game::SdkFeature {
   bool IsMobile() const override { return false; }
 };
 
-// Stands in for the level loader: remembers the running level load so a test can finish it. Also keeps
-// the game-load task, to see that it ended itself.
-struct LevelLoaderStub : engine::Component {
+// On the flow's object: the running level load and the game-load task, to see that they end themselves.
+struct FlowTaskProbe : engine::Component {
   game::LoadLevelAction* pending = nullptr;
   int loads = 0;
   game::LoadGameAction* loadGame = nullptr;
@@ -63,154 +67,201 @@ struct LevelLoaderStub : engine::Component {
 class ObservedLoadGameAction : public game::LoadGameAction {
  protected:
   void OnExecute() override {
-    agent().object().GetComponent<LevelLoaderStub>()->loadGame = this;
+    agent().object().GetComponent<FlowTaskProbe>()->loadGame = this;
     game::LoadGameAction::OnExecute();
   }
 };
 
-// The real task, with its run made visible to the stub loader.
 class ObservedLoadLevelAction : public game::LoadLevelAction {
  protected:
   void OnExecute() override {
     game::LoadLevelAction::OnExecute();
-    auto* loader = agent().object().GetComponent<LevelLoaderStub>();
-    loader->pending = this;
-    ++loader->loads;
+    auto* probe = agent().object().GetComponent<FlowTaskProbe>();
+    probe->pending = this;
+    ++probe->loads;
   }
 };
 
-// The loaded level's cameras as the level loader would hand them over; the hand-over leaves a log line, so
-// it shows in call order among the other steps.
-class LevelCameras : public game::ILevelCamerasProvider {
- public:
-  bool GetLevelCameras(engine::Ref<engine::Camera>&, engine::Ref<engine::VirtualCamera>&) override {
-    engine::log::Info("level cameras taken");
-    return false;
+// The authored flow graph with the two load tasks swapped for their observed kind.
+inline nlohmann::json ObservedFlowGraph(nlohmann::json doc) {
+  for (nlohmann::json& branch : doc["root"]["children"]) {
+    if (branch["task"] == "LoadGameAction") branch["task"] = "ObservedLoadGameAction";
+    if (branch["task"] == "LoadLevelAction") branch["task"] = "ObservedLoadLevelAction";
   }
-};
+  return doc;
+}
 
 struct FlowFixture : ::testing::Test {
+  static constexpr float kDt = 0.02f;
+  static constexpr int kMaxLoadFrames = 600;
+
   SaveDir dir;
   engine::log::Capture log;
   engine::Loop loop;
-  engine::Scene& root = loop.scenes().CreateScene("_Root");
-  engine::Transform& sounds = engine::CreateObject("Sounds").transform();
-  game::SaveFeature& save = engine::CreateObject("SaveFeature").AddComponent<game::SaveFeature>();
-  engine::Camera& rootCamera = engine::CreateObject("Main Camera").AddComponent<engine::Camera>();
-  game::CameraFeature& camera = engine::CreateObject("CameraFeature").AddComponent<game::CameraFeature>();
-  LevelCameras levelCameras;
-  game::SoundConfig soundConfig;  // no music: each track request leaves a warning, in call order
-  engine::Object& flow = engine::CreateObject("GameBehavior");
-  game::GameBehavior& behavior = flow.AddComponent<game::GameBehavior>();
-  engine::graph::GraphOwner& owner = flow.AddComponent<engine::graph::GraphOwner>();
-  engine::graph::Blackboard& board = flow.AddComponent<engine::graph::Blackboard>();
-  LevelLoaderStub& loader = flow.AddComponent<LevelLoaderStub>();
-  std::unique_ptr<engine::di::Scope> scope;
+  game::GameLifetimeScope* root = nullptr;
+  game::GameBehavior* behavior = nullptr;
+  engine::graph::GraphOwner* owner = nullptr;
+  FlowTaskProbe* probe = nullptr;
+  engine::Ref<engine::Camera> rootCamera;
+  std::unique_ptr<engine::di::Scope> desktop;
+  engine::rx::CompositeSubscription commands;
 
   FlowFixture() {
     engine::log::SetConsoleEnabled(false);
-    save.SetStartingRecord(StartingRecord());
-    save.SetLimits(Limits());
-
-    // As the root scene authors it.
-    board.SetName("Game");
-    board.variables().Add("CurrentGameState", engine::graph::VarType::Int);
-    board.variables().Add("IsGameLoaded", engine::graph::VarType::Bool);
-    board.variables().Add("IsFirstTimeLevelStartedDone", engine::graph::VarType::Bool);
-    camera.Camera = &rootCamera;
-    owner.graphFile = HC_ASSETS_DIR "/graphs/game_flow.json";
-    owner.globalBlackboard = "Game";
-    behavior.BehaviourTreeOwner = &owner;
-    behavior.GlobalBlackboard = &board;
-
+    std::filesystem::create_directories(dir.data());
+    game::PrepareEngine(loop, HC_ASSETS_DIR);
     auto& tasks = loop.context().Service<engine::graph::TaskRegistry>();
-    tasks.Register<game::GameStateCondition>("GameStateCondition");
-    tasks.Register<ObservedLoadGameAction>("LoadGameAction");
-    tasks.Register<ObservedLoadLevelAction>("LoadLevelAction");
-    tasks.Register<game::PreStartLevelAction>("PreStartLevelAction");
-    tasks.Register<game::StartLevelAction>("StartLevelAction");
-    tasks.Register<game::WonLevelAction>("WonLevelAction");
-    tasks.Register<game::LoseLevelAction>("LoseLevelAction");
+    tasks.Register<ObservedLoadGameAction>("ObservedLoadGameAction");
+    tasks.Register<ObservedLoadLevelAction>("ObservedLoadLevelAction");
+    root = &game::BootRoot(loop);
 
-    using engine::di::Lifetime;
+    behavior = &Resolve<game::GameBehavior>();
+    owner = behavior->BehaviourTreeOwner.Get();
+    probe = &behavior->object().AddComponent<FlowTaskProbe>();
+    rootCamera = camera().Camera;
+    // The start-up has started the graph; it has not been evaluated yet. Loading it again stops it.
+    const std::string& file = owner->graphFile;
+    owner->Load(ObservedFlowGraph(loop.context().Service<engine::graph::GraphFiles>().Get(file)), file);
+
     engine::di::Builder b;
-    b.RegisterInstance(save);
-    b.RegisterInstance(soundConfig);
-    b.RegisterInstance(behavior);
-    b.RegisterInstance(camera);
-    b.RegisterInstance(levelCameras).As<game::ILevelCamerasProvider>();
-    b.Register<game::GameStateFeature>(Lifetime::Singleton);
-    b.Register<DesktopSdk>(Lifetime::Singleton).As<game::SdkFeature>();
-    b.Register<game::CursorFeature>(Lifetime::Singleton);
-    b.Register<game::SoundFeature>(Lifetime::Singleton);
-    b.Register<game::SoundFactory>(Lifetime::Singleton).WithParameter<engine::Transform&>(sounds);
-    b.Register<game::MusicFeature>(Lifetime::Singleton);
-    scope = std::make_unique<engine::di::Scope>(std::move(b), nullptr, "Root");
-    scope->Build({engine::Ref<engine::Object>(&flow), engine::Ref<engine::Object>(&camera.object())});
+    b.Register<DesktopSdk>(engine::di::Lifetime::Singleton).As<game::SdkFeature>();
+    b.Register<game::CursorFeature>(engine::di::Lifetime::Singleton);
+    desktop = std::make_unique<engine::di::Scope>(std::move(b), nullptr, "Desktop");
+    desktop->Build();
+    behavior->CursorFeature = &desktop->Resolve<game::CursorFeature>();
+
+    // The overlay's navigation leaves a log line, so it shows in call order among the other calls.
+    commands.Add(overlay().OpenMainMenuWindowCommand.Subscribe([] { engine::log::Info("to main menu"); }));
+    commands.Add(overlay().OpenWeaponsUpgradeWindowCommand.Subscribe([] { engine::log::Info("to shop"); }));
+
+    // What the boot left counts as seen.
+    seen_.camera = camera().Camera;
+    seen_.cursor = static_cast<engine::platform::NullCursorBackend&>(
+                       loop.context().Service<engine::platform::Cursor>().backend())
+                       .applied()
+                       .size();
   }
   ~FlowFixture() override {
-    scope->Dispose();
+    commands.Dispose();
+    desktop->Dispose();
     engine::log::SetConsoleEnabled(true);
   }
 
-  game::GameStateFeature& states() { return scope->Resolve<game::GameStateFeature>(); }
+  template <class T>
+  T& Resolve() {
+    return root->container().Resolve<T>();
+  }
+  game::GameStateFeature& states() { return Resolve<game::GameStateFeature>(); }
+  game::SaveFeature& save() { return Resolve<game::SaveFeature>(); }
+  game::CameraFeature& camera() { return Resolve<game::CameraFeature>(); }
+  game::LevelsFactory& levels() { return Resolve<game::LevelsFactory>(); }
+  game::LevelFeature& level() { return Resolve<game::LevelFeature>(); }
+  game::MusicFeature& music() { return Resolve<game::MusicFeature>(); }
+  game::LoadingWindowViewModel& loading() { return Resolve<game::LoadingWindowViewModel>(); }
+  game::MenuOverlayWindowViewModel& overlay() { return Resolve<game::MenuOverlayWindowViewModel>(); }
+  game::MainMenuWindowViewModel& mainMenu() { return Resolve<game::MainMenuWindowViewModel>(); }
   GameState state() { return states().GetGameStateVariable(game::GlobalBackboardType::CurrentGameState); }
+  bool Flag(game::GlobalBackboardType flag) { return states().GetGameBoolVariable(flag); }
 
-  // The start-up's part in the flow: the graph starts, and one frame later the first state is written.
+  // The start-up's part in the flow: the graph starts, and one frame later the start-up writes the first
+  // state.
   void StartUp() {
-    ASSERT_TRUE(owner.StartGraph());
-    EXPECT_EQ(StepFrame(), Journal{});
-    states().SwitchGameState(GameState::LoadGame);
+    ASSERT_TRUE(owner->StartGraph());
+    EXPECT_EQ(StepFrame(), Journal{"state LoadGame"});
   }
 
-  // The level loader reporting the level ready, between frames as its routine does.
-  void FinishLevelLoad() {
-    ASSERT_NE(loader.pending, nullptr) << "no level load is running";
-    std::exchange(loader.pending, nullptr)->OnLoad();
-  }
-
-  // What one frame did. First the calls that leave a log line, in call order ("full screen", "menu music",
-  // "level music", "level cameras"); then, in this order, what changed: "root camera hidden", "level load"
-  // begun, "saved", "leaderboard N", each cursor state applied, the two flags, "state X".
+  // Steps the frames of the running level load until the level loader has called back. While it loads the
+  // task keeps running behind the loading window and nothing else happens. What those frames did.
   using Journal = std::vector<std::string>;
+  Journal FinishLevelLoad() {
+    if (!probe->pending || !levels().IsBusy()) {
+      ADD_FAILURE() << "no level load is running";
+      return {};
+    }
+    game::LoadLevelAction* load = probe->pending;
+    Journal j;
+    for (int i = 0; i < kMaxLoadFrames && levels().IsBusy(); ++i) {
+      EXPECT_EQ(j, Journal{}) << "while the level loads";
+      EXPECT_TRUE(loading().IsOpend.Value()) << "while the level loads";
+      if (state() == GameState::LoadLevel) {
+        EXPECT_TRUE(load->isRunning()) << "while the level loads";
+      }
+      j = StepFrame();
+    }
+    EXPECT_FALSE(levels().IsBusy()) << "the level did not load";
+    EXPECT_NE(levels().Level(), nullptr);
+    return j;
+  }
+
+  // Steps the frames of a level unload until the level loader is done. What those frames did.
+  Journal FinishLevelUnload() {
+    Journal all;
+    for (int i = 0; i < kMaxLoadFrames && levels().IsBusy(); ++i) {
+      for (std::string& entry : StepFrame()) all.push_back(std::move(entry));
+    }
+    EXPECT_FALSE(levels().IsBusy()) << "the level did not unload";
+    return all;
+  }
+
+  // What one frame did. First the calls that leave a log line, in call order ("full screen", "to main
+  // menu", "to shop"); then, in this order, what changed: "level cameras" taken by the camera service, a
+  // new "menu music" / "level music" track, "root camera hidden", "level load" begun, the loading, menu
+  // overlay and main menu windows shown or hidden, "saved", "leaderboard N", each cursor state applied, the
+  // two flags, "state X".
   Journal StepFrame() {
     log.Clear();
-    loop.Step(0.02f);
+    loop.Step(kDt);
     Journal j;
     for (const engine::log::Entry& e : log.entries()) {
       if (e.text == "Full-screen advertisement requested") j.push_back("full screen");
-      if (e.text == "No menu music configured; none plays") j.push_back("menu music");
-      if (e.text == "No level music configured; none plays") j.push_back("level music");
-      if (e.text == "level cameras taken") j.push_back("level cameras");
+      if (e.text == "to main menu" || e.text == "to shop") j.push_back(e.text);
     }
-    const bool rootCameraShown = rootCamera.object().activeSelf();
-    if (rootCameraShown != seen_.rootCameraShown)
-      j.push_back(rootCameraShown ? "root camera shown" : "root camera hidden");
-    if (loader.loads != seen_.loads) j.push_back("level load");
+    Seen now;
+    now.camera = camera().Camera;
+    if (now.camera && now.camera.Get() != seen_.camera.Get()) j.push_back("level cameras");
+    now.menuMusic = music().mainMenuMusic();
+    if (now.menuMusic && now.menuMusic.Get() != seen_.menuMusic.Get()) j.push_back("menu music");
+    now.levelMusic = music().onLevelMusic();
+    if (now.levelMusic && now.levelMusic.Get() != seen_.levelMusic.Get()) j.push_back("level music");
+    now.rootCameraShown = rootCamera && rootCamera->object().activeSelf();
+    if (now.rootCameraShown != seen_.rootCameraShown)
+      j.push_back(now.rootCameraShown ? "root camera shown" : "root camera hidden");
+    now.loads = probe->loads;
+    if (now.loads != seen_.loads) j.push_back("level load");
+    auto window = [&j](const char* name, bool open, bool was) {
+      if (open != was) j.push_back(fmt::format("{} {}", name, open ? "shown" : "hidden"));
+    };
+    now.loading = loading().IsOpend.Value();
+    window("loading", now.loading, seen_.loading);
+    now.overlay = overlay().IsOpend.Value();
+    window("menu", now.overlay, seen_.overlay);
+    now.mainMenu = mainMenu().IsOpend.Value();
+    window("main menu", now.mainMenu, seen_.mainMenu);
     const auto saves = dir.data() / "Saves.json";
     if (std::filesystem::exists(saves)) {
       j.push_back("saved");
       std::filesystem::remove(saves);
     }
     auto& platform = loop.context().Service<engine::platform::Platform>();
-    if (platform.leaderboard.lastScore() != seen_.leaderboard)
-      j.push_back(fmt::format("leaderboard {}", platform.leaderboard.lastScore().value_or(-1)));
+    now.leaderboard = platform.leaderboard.lastScore();
+    if (now.leaderboard != seen_.leaderboard)
+      j.push_back(fmt::format("leaderboard {}", now.leaderboard.value_or(-1)));
     const auto& applied = static_cast<engine::platform::NullCursorBackend&>(
                               loop.context().Service<engine::platform::Cursor>().backend())
                               .applied();
     for (size_t i = seen_.cursor; i < applied.size(); ++i)
       j.push_back(applied[i] == engine::platform::CursorLockMode::Locked ? "cursor locked" : "cursor free");
-    const bool loaded = Flag(game::GlobalBackboardType::IsGameLoaded);
-    const bool started = Flag(game::GlobalBackboardType::IsFirstTimeLevelStartedDone);
-    if (loaded != seen_.gameLoaded) j.push_back(fmt::format("IsGameLoaded {}", loaded));
-    if (started != seen_.firstStartDone) j.push_back(fmt::format("IsFirstTimeLevelStartedDone {}", started));
-    if (state() != seen_.state) j.push_back(fmt::format("state {}", game::EnumName(state())));
-    seen_ = {rootCameraShown, loader.loads, platform.leaderboard.lastScore(), applied.size(), loaded,
-             started,         state()};
+    now.cursor = applied.size();
+    now.gameLoaded = Flag(game::GlobalBackboardType::IsGameLoaded);
+    now.firstStartDone = Flag(game::GlobalBackboardType::IsFirstTimeLevelStartedDone);
+    if (now.gameLoaded != seen_.gameLoaded) j.push_back(fmt::format("IsGameLoaded {}", now.gameLoaded));
+    if (now.firstStartDone != seen_.firstStartDone)
+      j.push_back(fmt::format("IsFirstTimeLevelStartedDone {}", now.firstStartDone));
+    now.state = state();
+    if (now.state != seen_.state) j.push_back(fmt::format("state {}", game::EnumName(now.state)));
+    seen_ = std::move(now);
     return j;
   }
-
-  bool Flag(game::GlobalBackboardType flag) { return states().GetGameBoolVariable(flag); }
 
   // One frame of a scripted run: the state written before it (nullopt: none), then what it does.
   struct FrameCase {
@@ -226,8 +277,11 @@ struct FlowFixture : ::testing::Test {
 
  private:
   struct Seen {
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::audio::AudioSource> menuMusic, levelMusic;
     bool rootCameraShown = true;
     int loads = 0;
+    bool loading = false, overlay = false, mainMenu = false;
     std::optional<int> leaderboard;
     size_t cursor = 0;
     bool gameLoaded = false, firstStartDone = false;

@@ -1,13 +1,28 @@
 // The authored flow graph against the registered flow tasks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/frame_context.h"
+#include "engine/core/log.h"
 #include "engine/core/loop.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/di/resolver.h"
 #include "engine/graph/graph_files.h"
 #include "engine/graph/graph_loader.h"
 #include "engine/graph/task_registry.h"
 #include "engine/io/load_error.h"
+#include "game/boot.h"
+#include "game/composition/game_lifetime_scope.h"
+#include "game/composition/game_state_feature.h"
 #include "game/composition/register_flow_tasks.h"
+#include "game/flow/level.h"
+#include "game/flow/levels_factory.h"
+#include "game/ui/loading_window_view_model.h"
+#include "game/ui/main_menu_window_view_model.h"
+#include "game/ui/menu_overlay_window_view_model.h"
+#include "tests/engine/save/save_dir.h"
 
 namespace {
 
@@ -50,4 +65,39 @@ TEST_F(FlowGraph, TheAuthoredGraphLoadsWithTheFlowTasksAndTheGlobalVariables) {
   auto mistyped = std::make_shared<engine::graph::Variables>();
   mistyped->Add("CurrentGameState", engine::graph::VarType::Bool);
   EXPECT_THROW(engine::graph::BuildGraph(doc, file, tasks, mistyped), engine::io::LoadError);
+}
+
+TEST(FlowGraphOnTheRootScene, TheBootedGameRunsFromLoadingIntoTheMainMenuOfTheFirstLevel) {
+  test::SaveDir dir;
+  std::filesystem::create_directories(dir.data());
+  engine::log::Capture log;
+  engine::log::SetConsoleEnabled(false);
+  engine::Loop loop;
+  game::PrepareEngine(loop, HC_ASSETS_DIR);
+  engine::di::Resolver& c = game::BootRoot(loop).container();
+  auto& states = c.Resolve<game::GameStateFeature>();
+  auto& levels = c.Resolve<game::LevelsFactory>();
+  auto& loading = c.Resolve<game::LoadingWindowViewModel>();
+  auto state = [&] { return states.GetGameStateVariable(game::GlobalBackboardType::CurrentGameState); };
+
+  int loadFrames = 0;
+  for (int frame = 0; frame < 600 && state() != game::GameState::PreStartLevel; ++frame) {
+    loop.Step(0.02f);
+    if (state() == game::GameState::LoadLevel) {
+      ++loadFrames;
+      EXPECT_TRUE(loading.IsOpend.Value()) << "frame " << frame;
+    }
+  }
+  ASSERT_EQ(state(), game::GameState::PreStartLevel);
+  EXPECT_GT(loadFrames, 1);  // the scene loads over frames behind the loading window
+  ASSERT_NE(levels.Level(), nullptr);
+  EXPECT_EQ(levels.Level()->object().scene().name(), "Level_1");
+  EXPECT_TRUE(states.GetGameBoolVariable(game::GlobalBackboardType::IsGameLoaded));
+
+  loop.Step(0.02f);  // the menu task runs at the next evaluation
+  EXPECT_FALSE(loading.IsOpend.Value());
+  EXPECT_TRUE(c.Resolve<game::MenuOverlayWindowViewModel>().IsOpend.Value());
+  EXPECT_TRUE(c.Resolve<game::MainMenuWindowViewModel>().IsOpend.Value());
+  EXPECT_FALSE(log.Contains(engine::log::Level::Error, ""));
+  engine::log::SetConsoleEnabled(true);
 }
