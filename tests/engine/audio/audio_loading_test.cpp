@@ -45,9 +45,8 @@ TEST_F(AudioLoading, AClipThatCannotBeReadFailsWithTheFileAndField) {
     Load(R"({"objects": [{"name": "Gun", "components": [{"type": "AudioSource", "clip": "nope.wav"}]}]})");
     FAIL() << "loaded";
   } catch (const engine::io::LoadError& e) {
-    EXPECT_STREQ(
-        e.what(),
-        "level.json: /objects/0/components/0/clip: cannot read the audio clip: cannot open the file "
-        "(object 'Gun', AudioSource)");
+    EXPECT_STREQ(e.what(),
+                 "level.json: /objects/0/components/0/clip: cannot read the audio clip: cannot open the file "
+                 "(object 'Gun', AudioSource)");
   }
 }
