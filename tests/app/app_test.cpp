@@ -3,10 +3,17 @@
 #include <cstdlib>
 #include <string>
 
-// The game boots its root scene and runs frames headless, then exits cleanly.
+#include <unistd.h>
+
+// The game boots its root scene and runs frames headless (far enough to reach the menu, which saves),
+// then exits cleanly. The save goes to a folder of the test's own, never the user's.
 TEST(App, BootsHeadlessAndRunsFrames) {
-  std::string cmd = std::string(HC_GAME_EXE) + " --headless --frames 30 2>&1";
+  const std::string data = ::testing::TempDir() + "hc-app-" + std::to_string(::getpid());
+  std::string cmd =
+      "XDG_DATA_HOME='" + data + "' " + std::string(HC_GAME_EXE) + " --headless --frames 30 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(std::system(("test -f '" + data + "/hardcover/Saves.json'").c_str()), 0) << "the menu saved";
+  std::system(("rm -rf '" + data + "'").c_str());
 }
 
 TEST(App, RejectsUnknownFlags) {
