@@ -1,9 +1,5 @@
 #include "game/tools/game_extensions.h"
 
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,13 +8,6 @@
 #include "engine/core/scene_manager.h"
 
 namespace game {
-
-bool GameExtensions::IsPointerOverUIObject() { return engine::ui::IsPointerOverUi(); }
-
-bool GameExtensions::IsInsideImageArea(const engine::ui::Image& uiImage, glm::vec2 inputPos) {
-  const engine::ui::RectTransform* rect = uiImage.object().GetComponent<engine::ui::RectTransform>();
-  return rect && engine::ui::IsInsideRect(*rect, inputPos);
-}
 
 namespace {
 
