@@ -14,9 +14,8 @@
 #include "engine/platform/ad_overlay.h"
 #include "engine/platform/cursor.h"
 #include "engine/platform/platform.h"
-#include "engine/render/gl_renderer.h"
+#include "engine/render/gl_target.h"
 #include "engine/render/render_system.h"
-#include "engine/render/window.h"
 #include "game/boot.h"
 
 namespace {
@@ -49,21 +48,23 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 }
 
 int Run(const Options& opt) {
-  std::unique_ptr<engine::render::Window> window;
-  if (!opt.headless) window = engine::render::OpenWindow("Hardcover", 1280, 720);
-  if (!window && !opt.headless) engine::log::Info("No display; running headless");
+  engine::render::GlTarget target;
+  if (!opt.headless) {
+    target = engine::render::OpenGlTarget("Hardcover", 1280, 720);
+    if (!target) engine::log::Info("Running headless: {}", target.whyNot);
+  }
+  engine::render::Window* window = target.window.get();
+  engine::render::GlRenderer* gl = target.renderer.get();
 
   engine::Loop loop;
   engine::FrameContext& f = loop.context();
-  std::unique_ptr<engine::render::GlRenderer> gl;
   auto& audio = f.Service<engine::audio::Audio>();
   audio.SetAssetsDir(opt.assets);
+  if (gl) {
+    gl->SetAssetsDir(opt.assets);
+    f.Service<engine::render::RenderSystem>().SetRenderer(gl);
+  }
   if (window) {
-    gl = engine::render::GlRenderer::Create(window->window);
-    if (gl) {
-      gl->SetAssetsDir(opt.assets);
-      f.Service<engine::render::RenderSystem>().SetRenderer(gl.get());
-    }
     audio.SetBackend(engine::audio::OpenAudioBackend());
     f.Service<engine::platform::Cursor>().SetBackend(
         std::make_unique<engine::platform::SdlCursorBackend>(window->window));

@@ -16,6 +16,7 @@
 #include "engine/loc/terms.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/gl_target.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_system.h"
@@ -153,18 +154,12 @@ BENCHMARK(BM_MenuFrameNullBackend)->Unit(benchmark::kMicrosecond);
 // A 1280×720 frame of the menu over the street scene under Mesa's software GL; reported, no budget.
 // Skipped where there is no display.
 void BM_MenuFrameGl1280x720(benchmark::State& state) {
-  const char* display = std::getenv("DISPLAY");
-  std::unique_ptr<engine::render::Window> window;
-  if (display && *display) window = engine::render::OpenWindow("menu bench", 1280, 720);
-  if (!window) {
-    state.SkipWithError("no OpenGL window (no display)");
+  engine::render::GlTarget target = engine::render::OpenGlTarget("menu bench", 1280, 720);
+  if (!target) {
+    state.SkipWithError(target.whyNot.c_str());
     return;
   }
-  auto gl = engine::render::GlRenderer::Create(window->window);
-  if (!gl) {
-    state.SkipWithError("no OpenGL 3.3");
-    return;
-  }
+  engine::render::GlRenderer* gl = target.renderer.get();
   {
     MenuScene menu(*gl);
     for (auto _ : state) menu.loop.Step(1.0f / 60);

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/gl_target.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_system.h"
@@ -69,18 +70,12 @@ struct BenchScene {
 
 // Mesa's software GL under Xvfb in CI; skipped where there is no display.
 void BM_RenderFrameGl1280x720(benchmark::State& state) {
-  const char* display = std::getenv("DISPLAY");
-  std::unique_ptr<engine::render::Window> window;
-  if (display && *display) window = engine::render::OpenWindow("bench", 1280, 720);
-  if (!window) {
-    state.SkipWithError("no OpenGL window (no display)");
+  engine::render::GlTarget target = engine::render::OpenGlTarget("bench", 1280, 720);
+  if (!target) {
+    state.SkipWithError(target.whyNot.c_str());
     return;
   }
-  auto gl = engine::render::GlRenderer::Create(window->window);
-  if (!gl) {
-    state.SkipWithError("no OpenGL 3.3");
-    return;
-  }
+  engine::render::GlRenderer* gl = target.renderer.get();
   {
     BenchScene scene(*gl);
     for (auto _ : state) scene.loop.Step(1.0f / 60);

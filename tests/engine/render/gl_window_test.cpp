@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/gl_target.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
@@ -46,16 +47,14 @@ engine::MeshRenderer& Put(engine::Scene& scene, Shape shape, glm::vec3 at, glm::
 // The one test that needs a display: under Xvfb with Mesa's software GL it draws a small scene through
 // the whole path (cameras, solids, sky, fog, quads, text) and reads the frame back.
 TEST(GlWindow, DrawsSkySolidsPanelAndTextIntoTheCapturedFrame) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-  auto window = engine::render::OpenWindow("render test", 640, 360);
-  if (!window) GTEST_SKIP() << "no OpenGL 3.3 window on " << display;
-  auto gl = engine::render::GlRenderer::Create(window->window);
-  ASSERT_TRUE(gl);
+  engine::render::GlTarget target = engine::render::OpenGlTarget("render test", 640, 360);
+  if (!target.window) GTEST_SKIP() << target.whyNot;
+  ASSERT_TRUE(target.renderer);
+  engine::render::GlRenderer* gl = target.renderer.get();
 
   engine::Loop loop;
   auto& system = loop.context().Service<engine::render::RenderSystem>();
-  system.SetRenderer(gl.get());
+  system.SetRenderer(gl);
   engine::Scene& scene = loop.scenes().CreateScene("T");
   engine::Object& eye = scene.CreateObject("Camera");
   eye.transform().localPosition = {0, 1.6f, -6};
@@ -151,7 +150,7 @@ TEST(GlWindow, DrawsSkySolidsPanelAndTextIntoTheCapturedFrame) {
   std::filesystem::remove(sprite);
 
   // A resized window draws at its new size.
-  SDL_SetWindowSize(window->window, 800, 450);
+  SDL_SetWindowSize(target.window->window, 800, 450);
   SDL_PumpEvents();
   loop.Step(1.0f / 60);
   ASSERT_TRUE(gl->Capture(shot.rgba, shot.width, shot.height));

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/gl_target.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "tests/game/flow/level_world.h"
@@ -17,15 +18,13 @@ namespace {
 // menu shows it, written to <temp>/hc_Level_<n>.png to look at. The player's first cover must stand out
 // from the sky behind it.
 TEST(LevelLook, EveryLevelShowsItsArenaFromTheLevelCamera) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-  auto window = engine::render::OpenWindow("levels", 1280, 720);
-  if (!window) GTEST_SKIP() << "no OpenGL 3.3 window on " << display;
-  auto gl = engine::render::GlRenderer::Create(window->window);
-  ASSERT_TRUE(gl);
+  engine::render::GlTarget target = engine::render::OpenGlTarget("levels", 1280, 720);
+  if (!target.window) GTEST_SKIP() << target.whyNot;
+  ASSERT_TRUE(target.renderer);
+  engine::render::GlRenderer* gl = target.renderer.get();
 
   test::LevelWorld world;
-  world.loop.context().Service<engine::render::RenderSystem>().SetRenderer(gl.get());
+  world.loop.context().Service<engine::render::RenderSystem>().SetRenderer(gl);
   world.loop.scenes().LoadBuildList(std::string(HC_ASSETS_DIR) + "/scenes/build.json");
   for (int id = 0; id < 10; ++id) {
     const std::string name = game::LevelSceneName(id);

@@ -10,6 +10,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/render/gl_target.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
@@ -67,14 +68,12 @@ struct GlMenuWindow : test::MenuFixture {
 }  // namespace
 
 TEST_F(GlMenuWindow, DrawsTheMainMenuReadablyAndPlayAnswersTheMouse) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-  auto window = engine::render::OpenWindow("menu test", 1280, 720);
-  if (!window) GTEST_SKIP() << "no OpenGL 3.3 window on " << display;
-  auto gl = engine::render::GlRenderer::Create(window->window);
-  ASSERT_TRUE(gl);
+  engine::render::GlTarget target = engine::render::OpenGlTarget("menu test", 1280, 720);
+  if (!target.window) GTEST_SKIP() << target.whyNot;
+  ASSERT_TRUE(target.renderer);
+  engine::render::GlRenderer* gl = target.renderer.get();
   auto& render = loop.context().Service<engine::render::RenderSystem>();
-  render.SetRenderer(gl.get());
+  render.SetRenderer(gl);
 
   BuildBackdrop();
   Start();
@@ -120,14 +119,12 @@ TEST_F(GlMenuWindow, DrawsTheMainMenuReadablyAndPlayAnswersTheMouse) {
 }
 
 TEST_F(GlMenuWindow, DrawsTheSettingsAndLoadingWindowsOverTheMenu) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-  auto window = engine::render::OpenWindow("menu test", 1280, 720);
-  if (!window) GTEST_SKIP() << "no OpenGL 3.3 window on " << display;
-  auto gl = engine::render::GlRenderer::Create(window->window);
-  ASSERT_TRUE(gl);
+  engine::render::GlTarget target = engine::render::OpenGlTarget("menu test", 1280, 720);
+  if (!target.window) GTEST_SKIP() << target.whyNot;
+  ASSERT_TRUE(target.renderer);
+  engine::render::GlRenderer* gl = target.renderer.get();
   auto& render = loop.context().Service<engine::render::RenderSystem>();
-  render.SetRenderer(gl.get());
+  render.SetRenderer(gl);
 
   BuildBackdrop();
   auto record = test::StartingRecord();
