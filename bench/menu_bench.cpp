@@ -37,6 +37,7 @@
 #include "game/ui/register_ui_components.h"
 #include "game/ui/settings_window_view_model.h"
 #include "game/ui/ui_entry_point.h"
+#include "tests/engine/render/place_solid.h"
 
 namespace {
 
@@ -120,19 +121,13 @@ struct MenuScene {
     eye.transform().localPosition = {0, 1.6f, -6};
     eye.transform().localRotation = glm::angleAxis(glm::radians(8.0f), glm::vec3(1, 0, 0));
     eye.AddComponent<engine::Camera>();
-    Put(engine::render::Shape::Plane, {0, 0, 40}, {120, 1, 120}, {0.36f, 0.40f, 0.36f, 1});
-    Put(engine::render::Shape::Box, {0, 2, 12}, {14, 4, 1}, {0.55f, 0.42f, 0.36f, 1});
+    test::PlaceSolid(scene, engine::render::Shape::Plane, {0, 0, 40}, {120, 1, 120},
+                     {0.36f, 0.40f, 0.36f, 1});
+    test::PlaceSolid(scene, engine::render::Shape::Box, {0, 2, 12}, {14, 4, 1}, {0.55f, 0.42f, 0.36f, 1});
     for (int i = 0; i < 12; ++i)
-      Put(engine::render::Shape::Box, {-6.0f + static_cast<float>(i), 0.5f, 4.0f + static_cast<float>(i % 3)},
-          glm::vec3(0.9f), {0.62f, 0.48f, 0.28f, 1});
-  }
-  void Put(engine::render::Shape shape, glm::vec3 at, glm::vec3 size, engine::Color color) {
-    engine::Object& o = scene.CreateObject("Solid");
-    o.transform().localPosition = at;
-    auto& m = o.AddComponent<engine::MeshRenderer>();
-    m.shape = shape;
-    m.size = size;
-    m.color = color;
+      test::PlaceSolid(scene, engine::render::Shape::Box,
+                       {-6.0f + static_cast<float>(i), 0.5f, 4.0f + static_cast<float>(i % 3)},
+                       glm::vec3(0.9f), {0.62f, 0.48f, 0.28f, 1});
   }
 };
 

@@ -14,6 +14,7 @@
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
+#include "tests/engine/render/place_solid.h"
 
 namespace {
 
@@ -32,11 +33,12 @@ struct BenchScene {
     eye.transform().localPosition = {0, 3, -8};
     eye.transform().localRotation = glm::angleAxis(glm::radians(12.0f), glm::vec3(1, 0, 0));
     eye.AddComponent<engine::Camera>();
-    Add(scene, Shape::Plane, {0, 0, 40}, {120, 1, 120}, {0.42f, 0.50f, 0.38f, 1});
+    test::PlaceSolid(scene, Shape::Plane, {0, 0, 40}, {120, 1, 120}, {0.42f, 0.50f, 0.38f, 1});
     const Shape shapes[] = {Shape::Box, Shape::Capsule, Shape::Sphere, Shape::Cylinder};
     for (int i = 0; i < 199; ++i) {
       const float x = static_cast<float>(i % 10) * 3 - 13.5f, z = static_cast<float>(i / 10) * 4;
-      Add(scene, shapes[i % 4], {x, 1, z}, glm::vec3(1.2f), {0.3f + 0.03f * (i % 20), 0.4f, 0.7f, 1});
+      test::PlaceSolid(scene, shapes[i % 4], {x, 1, z}, glm::vec3(1.2f),
+                       {0.3f + 0.03f * (i % 20), 0.4f, 0.7f, 1});
     }
     for (int i = 0; i < 20; ++i) {
       engine::render::TextRun& t = labels[i];
@@ -56,15 +58,6 @@ struct BenchScene {
       for (const engine::render::TextRun& t : labels) r.DrawText(t);
     });
     loop.Step(1.0f / 60);  // warm: glyphs rasterised, buffers grown
-  }
-
-  static void Add(engine::Scene& scene, Shape shape, glm::vec3 at, glm::vec3 size, engine::Color color) {
-    engine::Object& o = scene.CreateObject("Solid");
-    o.transform().localPosition = at;
-    auto& m = o.AddComponent<engine::MeshRenderer>();
-    m.shape = shape;
-    m.size = size;
-    m.color = color;
   }
 };
 

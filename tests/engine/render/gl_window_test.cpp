@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
+#include "tests/engine/render/place_solid.h"
 
 namespace {
 
@@ -29,18 +30,6 @@ struct Pixels {
     return glm::vec3(px[0], px[1], px[2]) / 255.0f;
   }
 };
-
-engine::MeshRenderer& Put(engine::Scene& scene, Shape shape, glm::vec3 at, glm::vec3 size,
-                          engine::Color color, float yawDegrees = 0) {
-  engine::Object& o = scene.CreateObject("Solid");
-  o.transform().localPosition = at;
-  o.transform().localRotation = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
-  auto& m = o.AddComponent<engine::MeshRenderer>();
-  m.shape = shape;
-  m.size = size;
-  m.color = color;
-  return m;
-}
 
 }  // namespace
 
@@ -62,14 +51,15 @@ TEST(GlWindow, DrawsSkySolidsPanelAndTextIntoTheCapturedFrame) {
   auto& camera = eye.AddComponent<engine::Camera>();
 
   const engine::Color red{0.85f, 0.30f, 0.25f, 1};
-  Put(scene, Shape::Plane, {0, 0, 50}, {200, 1, 200}, {0.42f, 0.50f, 0.38f, 1});
-  Put(scene, Shape::Box, {0, 0.75f, 0}, glm::vec3(1.5f), red, 45);
-  Put(scene, Shape::Capsule, {-2.6f, 1, 2}, {0.8f, 1, 0.8f}, {0.25f, 0.45f, 0.85f, 1});
-  Put(scene, Shape::Sphere, {2.6f, 0.6f, 2}, glm::vec3(1.2f), {0.95f, 0.80f, 0.30f, 1});
-  Put(scene, Shape::Cylinder, {4.5f, 1, 9}, {1, 1, 1}, {0.60f, 0.60f, 0.65f, 1});
-  for (float z : {30.0f, 60.0f, 90.0f}) Put(scene, Shape::Box, {-z * 0.18f, 4, z}, glm::vec3(8), red, 20);
+  test::PlaceSolid(scene, Shape::Plane, {0, 0, 50}, {200, 1, 200}, {0.42f, 0.50f, 0.38f, 1});
+  test::PlaceSolid(scene, Shape::Box, {0, 0.75f, 0}, glm::vec3(1.5f), red, 45);
+  test::PlaceSolid(scene, Shape::Capsule, {-2.6f, 1, 2}, {0.8f, 1, 0.8f}, {0.25f, 0.45f, 0.85f, 1});
+  test::PlaceSolid(scene, Shape::Sphere, {2.6f, 0.6f, 2}, glm::vec3(1.2f), {0.95f, 0.80f, 0.30f, 1});
+  test::PlaceSolid(scene, Shape::Cylinder, {4.5f, 1, 9}, {1, 1, 1}, {0.60f, 0.60f, 0.65f, 1});
+  for (float z : {30.0f, 60.0f, 90.0f})
+    test::PlaceSolid(scene, Shape::Box, {-z * 0.18f, 4, z}, glm::vec3(8), red, 20);
   const glm::vec3 farBox(12, 4, 120);
-  Put(scene, Shape::Box, farBox, glm::vec3(8), red);
+  test::PlaceSolid(scene, Shape::Box, farBox, glm::vec3(8), red);
 
   // A two-texel sprite, red then blue, stretched over a quad in the corner.
   const std::string sprite = (std::filesystem::path(::testing::TempDir()) / "hc_render_sprite.png").string();

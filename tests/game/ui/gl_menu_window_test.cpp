@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
+#include "tests/engine/render/place_solid.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace {
@@ -42,18 +43,13 @@ struct GlMenuWindow : test::MenuFixture {
     eye.transform().localPosition = {0, 1.6f, -6};
     eye.transform().localRotation = glm::angleAxis(glm::radians(8.0f), glm::vec3(1, 0, 0));
     eye.AddComponent<engine::Camera>();
-    Put(engine::render::Shape::Plane, {0, 0, 40}, {120, 1, 120}, {0.36f, 0.40f, 0.36f, 1});
-    Put(engine::render::Shape::Box, {0, 2, 12}, {14, 4, 1}, {0.55f, 0.42f, 0.36f, 1});
-    Put(engine::render::Shape::Box, {-3, 0.6f, 4}, glm::vec3(1.2f), {0.62f, 0.48f, 0.28f, 1});
-    Put(engine::render::Shape::Box, {3.2f, 0.5f, 5}, glm::vec3(1.0f), {0.62f, 0.48f, 0.28f, 1});
-  }
-  void Put(engine::render::Shape shape, glm::vec3 at, glm::vec3 size, engine::Color color) {
-    engine::Object& o = scene.CreateObject("Solid");
-    o.transform().localPosition = at;
-    auto& m = o.AddComponent<engine::MeshRenderer>();
-    m.shape = shape;
-    m.size = size;
-    m.color = color;
+    test::PlaceSolid(scene, engine::render::Shape::Plane, {0, 0, 40}, {120, 1, 120},
+                     {0.36f, 0.40f, 0.36f, 1});
+    test::PlaceSolid(scene, engine::render::Shape::Box, {0, 2, 12}, {14, 4, 1}, {0.55f, 0.42f, 0.36f, 1});
+    test::PlaceSolid(scene, engine::render::Shape::Box, {-3, 0.6f, 4}, glm::vec3(1.2f),
+                     {0.62f, 0.48f, 0.28f, 1});
+    test::PlaceSolid(scene, engine::render::Shape::Box, {3.2f, 0.5f, 5}, glm::vec3(1.0f),
+                     {0.62f, 0.48f, 0.28f, 1});
   }
   static SDL_Event Button(Uint32 type, glm::vec2 at) {
     SDL_Event e{};
