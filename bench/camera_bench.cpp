@@ -13,7 +13,9 @@ namespace {
 
 // Moves the follow target every frame so the bodies always have a gap to close.
 struct Runner : engine::Component {
-  void Update() override { transform().localPosition.x += 0.1f; }
+  void Update() override {
+    transform().SetLocalPosition(transform().localPosition() + glm::vec3(0.1f, 0, 0));
+  }
 };
 
 // A level's camera rig in play: the main camera and the player's four cover cameras, all enabled, each

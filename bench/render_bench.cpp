@@ -30,8 +30,8 @@ struct BenchScene {
     loop.context().Service<engine::render::RenderSystem>().SetRenderer(&renderer);
     engine::Scene& scene = loop.scenes().CreateScene("Bench");
     engine::Object& eye = scene.CreateObject("Camera");
-    eye.transform().localPosition = {0, 3, -8};
-    eye.transform().localRotation = glm::angleAxis(glm::radians(12.0f), glm::vec3(1, 0, 0));
+    eye.transform().SetLocalPosition({0, 3, -8});
+    eye.transform().SetLocalRotation(glm::angleAxis(glm::radians(12.0f), glm::vec3(1, 0, 0)));
     eye.AddComponent<engine::Camera>();
     test::PlaceSolid(scene, Shape::Plane, {0, 0, 40}, {120, 1, 120}, {0.42f, 0.50f, 0.38f, 1});
     const Shape shapes[] = {Shape::Box, Shape::Capsule, Shape::Sphere, Shape::Cylinder};

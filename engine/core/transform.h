@@ -12,7 +12,9 @@ namespace engine {
 class Object;
 void DestroyImmediate(Object& object);
 
-// Local pose plus place in the hierarchy. Lives inside its Object; world values are derived on demand.
+// Local pose plus place in the hierarchy. Lives inside its Object. The world matrix and rotation are
+// cached: setting a local value marks this transform and its subtree dirty, and the next world read
+// recomputes from the nearest clean ancestor down. Invariant: a clean transform has clean ancestors.
 class Transform {
  public:
   explicit Transform(Object& owner) : owner_(&owner) {}
@@ -31,15 +33,41 @@ class Transform {
   void SetParent(Transform* parent, bool worldPositionStays = true);
   bool IsChildOf(const Transform& other) const;
 
-  glm::vec3 localPosition{0.0f};
-  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale{1.0f};
+  const glm::vec3& localPosition() const { return localPosition_; }
+  const glm::quat& localRotation() const { return localRotation_; }
+  const glm::vec3& localScale() const { return localScale_; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    MarkDirty();
+  }
+  void SetLocalRotation(const glm::quat& r) {
+    localRotation_ = r;
+    MarkDirty();
+  }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    MarkDirty();
+  }
+  void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
+    localPosition_ = p;
+    localRotation_ = r;
+    MarkDirty();
+  }
 
-  glm::mat4 localToWorld() const;
+  const glm::mat4& localToWorld() const {
+    if (dirty_) Refresh();
+    return world_;
+  }
   glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
-  glm::vec3 position() const;
-  glm::quat rotation() const;
-  glm::vec3 lossyScale() const;
+  glm::vec3 position() const { return glm::vec3(localToWorld()[3]); }
+  glm::quat rotation() const {
+    if (dirty_) Refresh();
+    return worldRotation_;
+  }
+  glm::vec3 lossyScale() const {
+    if (dirty_) Refresh();
+    return worldScale_;
+  }
   void SetPosition(const glm::vec3& world);
   void SetRotation(const glm::quat& world);
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
@@ -54,9 +82,19 @@ class Transform {
   friend class Object;
   friend class Scene;
   friend void DestroyImmediate(Object& object);
+  void MarkDirty();
+  void Refresh() const;
+
   Object* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 worldScale_{1.0f};
+  mutable bool dirty_ = true;
 };
 
 }  // namespace engine

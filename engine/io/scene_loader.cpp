@@ -76,9 +76,13 @@ void SceneLoader::ApplyEntry(BuildState& st, Object& obj, const Reader& r) {
     obj.SetLayer(index);
   }
   Transform& t = obj.transform();
-  r.Get("position", t.localPosition);
-  r.Get("rotation", t.localRotation);
-  r.Get("scale", t.localScale);
+  glm::vec3 position = t.localPosition(), scale = t.localScale();
+  glm::quat rotation = t.localRotation();
+  r.Get("position", position);
+  r.Get("rotation", rotation);
+  r.Get("scale", scale);
+  t.SetLocalPositionAndRotation(position, rotation);
+  t.SetLocalScale(scale);
   if (r.Has("components")) {
     Reader list = r.Child("components");
     if (!list.IsArray()) list.Fail("expected an array");

@@ -24,8 +24,8 @@ Tween Move(Transform& t, glm::vec3 worldPosition, float duration) {
 
 Tween MoveLocal(Transform& t, glm::vec3 localPosition, float duration) {
   return Make(
-      t, localPosition, duration, [](Transform& x) { return x.localPosition; },
-      [](Transform& x, const glm::vec3& v) { x.localPosition = v; });
+      t, localPosition, duration, [](Transform& x) { return x.localPosition(); },
+      [](Transform& x, const glm::vec3& v) { x.SetLocalPosition(v); });
 }
 
 Tween Rotate(Transform& t, glm::quat worldRotation, float duration) {
@@ -36,14 +36,14 @@ Tween Rotate(Transform& t, glm::quat worldRotation, float duration) {
 
 Tween RotateLocal(Transform& t, glm::quat localRotation, float duration) {
   return Make(
-      t, localRotation, duration, [](Transform& x) { return x.localRotation; },
-      [](Transform& x, const glm::quat& v) { x.localRotation = v; });
+      t, localRotation, duration, [](Transform& x) { return x.localRotation(); },
+      [](Transform& x, const glm::quat& v) { x.SetLocalRotation(v); });
 }
 
 Tween Scale(Transform& t, glm::vec3 localScale, float duration) {
   return Make(
-      t, localScale, duration, [](Transform& x) { return x.localScale; },
-      [](Transform& x, const glm::vec3& v) { x.localScale = v; });
+      t, localScale, duration, [](Transform& x) { return x.localScale(); },
+      [](Transform& x, const glm::vec3& v) { x.SetLocalScale(v); });
 }
 
 Tween Scale(Transform& t, float uniformScale, float duration) {

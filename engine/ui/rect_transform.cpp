@@ -30,7 +30,7 @@ Rect RectTransform::Place(const Rect& parent, float scale) const {
   const glm::vec2 span = parent.size();
   const glm::vec2 a0 = parent.min + anchorMin * span;
   const glm::vec2 a1 = parent.min + anchorMax * span;
-  const glm::vec2 local = glm::vec2(transform().localScale);
+  const glm::vec2 local = glm::vec2(transform().localScale());
   const glm::vec2 size = (a1 - a0 + sizeDelta * scale) * local;
   const glm::vec2 pivotAt = a0 + (a1 - a0) * pivot + anchoredPosition * scale;
   Rect r;

@@ -53,7 +53,7 @@ void Text::Draw(render::Renderer& renderer, const DrawState& state) {
   if (run_.color.a <= 0) return;
   run_.origin = state.rect.min;
   run_.boxSize = state.rect.size();
-  run_.pixelSize = fontSize * state.scale * transform().localScale.y;
+  run_.pixelSize = fontSize * state.scale * transform().localScale().y;
   run_.align = align;
   run_.verticalAlign = verticalAlign;
   run_.wrap = wrap;

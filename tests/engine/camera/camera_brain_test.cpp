@@ -22,8 +22,8 @@ TEST_F(CameraBrainTest, ShowsTheLiveVirtualCameraEveryFrame) {
   EXPECT_FALSE(brain.blending()) << "the first camera is shown at once";
 
   // Moved in Update or LateUpdate, shown the same frame.
-  cam.transform().localPosition = {4, 5, 6};
-  cam.transform().localRotation = kFacingX;
+  cam.transform().SetLocalPosition({4, 5, 6});
+  cam.transform().SetLocalRotation(kFacingX);
   Step();
   EXPECT_TRUE(Near(brain.transform().position(), {4, 5, 6}));
   EXPECT_TRUE(SameRotation(brain.transform().rotation(), kFacingX));
@@ -34,7 +34,7 @@ TEST_F(CameraBrainTest, ABlendEasesInAndOutAndEndsAtTheNewCamerasPose) {
   engine::VirtualCamera& a = Virtual("A", {0, 0, 0});
   Step();
   engine::VirtualCamera& b = Virtual("B", {10, 0, 0});
-  b.transform().localRotation = kFacingX;
+  b.transform().SetLocalRotation(kFacingX);
   b.fieldOfView = 30;
   a.object().SetActive(false);
 
@@ -57,7 +57,7 @@ TEST_F(CameraBrainTest, ABlendEasesInAndOutAndEndsAtTheNewCamerasPose) {
   EXPECT_TRUE(Near(brain.transform().position(), {10, 0, 0}));
   EXPECT_TRUE(SameRotation(brain.transform().rotation(), kFacingX));
   EXPECT_EQ(brain.object().GetComponent<engine::Camera>()->fieldOfView, 30);
-  b.transform().localPosition = {11, 0, 0};
+  b.transform().SetLocalPosition({11, 0, 0});
   Step();
   EXPECT_TRUE(Near(brain.transform().position(), {11, 0, 0})) << "then it follows the new camera";
 }
@@ -111,7 +111,7 @@ TEST_F(CameraBrainTest, AChangeMidBlendSetsOffFromWhereTheCameraIs) {
 
 TEST_F(CameraBrainTest, WithNoLiveCameraTheCameraStays) {
   engine::CameraBrain& brain = Brain();
-  brain.transform().localPosition = {3, 3, 3};
+  brain.transform().SetLocalPosition({3, 3, 3});
   Step();
   EXPECT_TRUE(Near(brain.transform().position(), {3, 3, 3}));
 

@@ -45,13 +45,13 @@ class RigTest : public ::testing::Test {
 
   engine::Transform& Target(const std::string& name, glm::vec3 at) {
     engine::Object& o = engine::CreateObject(name);
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     return o.transform();
   }
 
   engine::VirtualCamera& Virtual(const std::string& name, glm::vec3 at = {}) {
     engine::Object& o = engine::CreateObject(name);
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     return o.AddComponent<engine::VirtualCamera>();
   }
 

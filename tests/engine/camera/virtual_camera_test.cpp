@@ -59,7 +59,7 @@ TEST_F(VirtualCameraTest, FramingClosesEachWorldAxisGapWithItsOwnDamping) {
     Step();
     EXPECT_TRUE(Near(cam.transform().position(), {0, 0, -4})) << c.name << ": a new camera lands at once";
 
-    target.localPosition = {1, 1, 1};
+    target.SetLocalPosition({1, 1, 1});
     Step();
     EXPECT_TRUE(Near(cam.transform().position(), glm::vec3(1, 1, -3) - c.leftAfterOneFrame)) << c.name;
     Step(50);
@@ -77,14 +77,14 @@ TEST_F(VirtualCameraTest, ACameraThatStartsRunningLandsAtOnceThenDamps) {
   cam.object().AddComponent<engine::FramingBody>().cameraDistance = 2;
   Step();
   cam.object().SetActive(false);
-  target.localPosition = {5, 0, 0};
+  target.SetLocalPosition({5, 0, 0});
   Step(3);
   EXPECT_TRUE(Near(cam.transform().position(), {0, 0, -2})) << "not running while inactive";
 
   cam.object().SetActive(true);
   Step();
   EXPECT_TRUE(Near(cam.transform().position(), {5, 0, -2}));
-  target.localPosition = {6, 0, 0};
+  target.SetLocalPosition({6, 0, 0});
   Step();
   EXPECT_TRUE(Near(cam.transform().position(), {6 - Left(1), 0, -2}));
 
@@ -111,7 +111,7 @@ TEST_F(VirtualCameraTest, LookAheadLeadsAMovingTargetAndIgnoresATargetSwap) {
     framing.damping = glm::vec3(0);
     framing.lookAheadTime = c.lookAheadTime;
     for (int i = 0; i < 10; ++i) {
-      runner.localPosition.x += kSpeed * kDt;
+      runner.SetLocalPosition(runner.localPosition() + glm::vec3(kSpeed * kDt, 0, 0));
       Step();
     }
     EXPECT_NEAR(cam.transform().position().x, runner.position().x + c.leadOnceMoving, 1e-3f)
@@ -132,7 +132,7 @@ TEST_F(VirtualCameraTest, LookAheadLeadsAMovingTargetAndIgnoresATargetSwap) {
 TEST_F(VirtualCameraTest, ThirdPersonSitsBehindTheShoulderInTheCamerasOwnAxes) {
   engine::Transform& target = Target("Player", {1, 0, 1});
   engine::VirtualCamera& cam = Virtual("Vcam");
-  cam.transform().localRotation = glm::quat(glm::radians(glm::vec3(0, 90, 0)));  // facing +X
+  cam.transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(0, 90, 0))));  // facing +X
   cam.follow = &target;
   auto& body = cam.object().AddComponent<engine::ThirdPersonBody>();
   body.shoulderOffset = {0.5f, 0.2f, 0};
@@ -143,11 +143,11 @@ TEST_F(VirtualCameraTest, ThirdPersonSitsBehindTheShoulderInTheCamerasOwnAxes) {
   EXPECT_TRUE(
       Near(cam.transform().position(), glm::vec3(1, 0, 1) + glm::vec3(0, 0.2f, -0.5f) - glm::vec3(3, 0, 0)));
 
-  target.localPosition += glm::vec3(1, 0, 1);  // one metre forward, one to the left
+  target.SetLocalPosition(target.localPosition() + glm::vec3(1, 0, 1));  // one metre forward, one to the left
   Step();
   EXPECT_TRUE(Near(cam.transform().position(), glm::vec3(-1 - Left(1), 0.2f, 1.5f)));
 
-  cam.transform().localRotation = glm::quat(1, 0, 0, 0);  // turn to face +Z: the camera swings round
+  cam.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));  // turn to face +Z: the camera swings round
   body.damping = glm::vec3(0);
   Step();
   EXPECT_TRUE(Near(cam.transform().position(), glm::vec3(2.5f, 0.2f, -1)));
@@ -161,7 +161,7 @@ TEST_F(VirtualCameraTest, AimTurnsTowardTheLookAtTargetWithItsOwnDamping) {
   Step();
   EXPECT_TRUE(Near(cam.transform().forward(), {0, 0, 1}));
 
-  target.localPosition = {10, 0, 0};
+  target.SetLocalPosition({10, 0, 0});
   Step();
   const glm::vec3 forward = cam.transform().forward();
   EXPECT_GT(forward.x, 0.01f);
@@ -170,7 +170,7 @@ TEST_F(VirtualCameraTest, AimTurnsTowardTheLookAtTargetWithItsOwnDamping) {
   EXPECT_TRUE(Near(cam.transform().forward(), {1, 0, 0}, 0.03f));
 
   cam.aimDamping = 0;
-  target.localPosition = {0, 10, 0};
+  target.SetLocalPosition({0, 10, 0});
   Step();
   EXPECT_TRUE(Near(cam.transform().forward(), {0, 1, 0})) << "straight up has no sideways; still a rotation";
   EXPECT_TRUE(SameRotation(engine::LookRotation({0, 0, 1}), glm::quat(1, 0, 0, 0)));

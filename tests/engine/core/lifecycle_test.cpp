@@ -157,9 +157,9 @@ TEST_F(LifecycleTest, DestroyInsideOnDestroyIsSafe) {
 TEST_F(LifecycleTest, TransformWorldPoseFollowsParent) {
   engine::Object& parent = CreateObject("p");
   engine::Object& child = CreateObject("c", &parent.transform());
-  parent.transform().localPosition = {1, 0, 0};
-  parent.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-  child.transform().localPosition = {0, 0, 1};
+  parent.transform().SetLocalPosition({1, 0, 0});
+  parent.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  child.transform().SetLocalPosition({0, 0, 1});
   glm::vec3 p = child.transform().position();
   EXPECT_NEAR(p.x, 2, 1e-5);
   EXPECT_NEAR(p.z, 0, 1e-5);
@@ -167,6 +167,30 @@ TEST_F(LifecycleTest, TransformWorldPoseFollowsParent) {
   EXPECT_NEAR(child.transform().position().x, 2, 1e-5);
   EXPECT_EQ(parent.transform().childCount(), 0);
   EXPECT_EQ(loop.scenes().activeScene()->Find("c"), &child);
+}
+
+// The world pose is cached: every later change up the chain, or a new parent, must still reach a child
+// whose pose was read (and so cached) before.
+TEST_F(LifecycleTest, CachedWorldPoseSeesChangesAboveIt) {
+  engine::Object& root = CreateObject("r");
+  engine::Object& mid = CreateObject("m", &root.transform());
+  engine::Object& leaf = CreateObject("l", &mid.transform());
+  leaf.transform().SetLocalPosition({0, 0, 1});
+  EXPECT_NEAR(leaf.transform().position().z, 1, 1e-5);
+  root.transform().SetLocalPosition({5, 0, 0});
+  EXPECT_NEAR(leaf.transform().position().x, 5, 1e-5);
+  mid.transform().SetLocalScale({2, 2, 2});
+  EXPECT_NEAR(leaf.transform().position().z, 2, 1e-5);
+  EXPECT_NEAR(leaf.transform().lossyScale().y, 2, 1e-5);
+  root.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  EXPECT_NEAR(leaf.transform().position().x, 7, 1e-5);
+  EXPECT_NEAR(glm::dot(leaf.transform().forward(), glm::vec3(1, 0, 0)), 1, 1e-5);
+
+  engine::Object& other = CreateObject("o");
+  other.transform().SetLocalPosition({0, 10, 0});
+  mid.transform().SetParent(&other.transform(), false);
+  EXPECT_NEAR(leaf.transform().position().y, 10, 1e-5);
+  EXPECT_NEAR(leaf.transform().position().z, 2, 1e-5);
 }
 
 TEST(Layers, NamesMasksAndLimits) {

@@ -61,7 +61,7 @@ TEST_F(SceneManagerTest, LoaderSetsFieldsReferencesLayersAndInjectList) {
   EXPECT_EQ(target->layer(), 1);
   EXPECT_FALSE(target->activeSelf());
   EXPECT_NEAR(spawner->transform().forward().x, 1, 1e-5);
-  EXPECT_EQ(spawner->transform().localPosition, glm::vec3(1, 2, 3));
+  EXPECT_EQ(spawner->transform().localPosition(), glm::vec3(1, 2, 3));
   ASSERT_EQ(s.injectList().size(), 2u);
   EXPECT_EQ(s.injectList()[1].Get(), target);
 }

@@ -34,7 +34,7 @@ TEST_F(SceneTemplates, PlacedTemplateTakesTheEntrysOverridesAndJoinsTheInjectLis
   engine::Object* boss = s.Find("Canvas/Boss");
   ASSERT_NE(boss, nullptr);
   EXPECT_FALSE(boss->activeSelf());
-  EXPECT_EQ(boss->transform().localPosition, glm::vec3(4, 0, 0));
+  EXPECT_EQ(boss->transform().localPosition(), glm::vec3(4, 0, 0));
   std::vector<test::Mover*> movers;
   boss->GetComponents(movers);
   ASSERT_EQ(movers.size(), 2u);  // the template's own and the added one

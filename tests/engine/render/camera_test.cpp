@@ -19,8 +19,8 @@ struct CameraMath : ::testing::Test {
   engine::Camera& camera = scene.CreateObject("Eye").AddComponent<engine::Camera>();
 
   void Place(glm::vec3 position, glm::vec3 eulerDegrees) {
-    camera.transform().localPosition = position;
-    camera.transform().localRotation = glm::quat(glm::radians(eulerDegrees));
+    camera.transform().SetLocalPosition(position);
+    camera.transform().SetLocalRotation(glm::quat(glm::radians(eulerDegrees)));
   }
 };
 

@@ -46,8 +46,8 @@ TEST(GlWindow, DrawsSkySolidsPanelAndTextIntoTheCapturedFrame) {
   system.SetRenderer(gl);
   engine::Scene& scene = loop.scenes().CreateScene("T");
   engine::Object& eye = scene.CreateObject("Camera");
-  eye.transform().localPosition = {0, 1.6f, -6};
-  eye.transform().localRotation = glm::angleAxis(glm::radians(6.0f), glm::vec3(1, 0, 0));
+  eye.transform().SetLocalPosition({0, 1.6f, -6});
+  eye.transform().SetLocalRotation(glm::angleAxis(glm::radians(6.0f), glm::vec3(1, 0, 0)));
   auto& camera = eye.AddComponent<engine::Camera>();
 
   const engine::Color red{0.85f, 0.30f, 0.25f, 1};

@@ -11,8 +11,8 @@ namespace test {
 inline engine::MeshRenderer& PlaceSolid(engine::Scene& scene, engine::render::Shape shape, glm::vec3 at,
                                         glm::vec3 size, engine::Color color, float yawDegrees = 0) {
   engine::Object& o = scene.CreateObject("Solid");
-  o.transform().localPosition = at;
-  o.transform().localRotation = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalRotation(glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0)));
   auto& m = o.AddComponent<engine::MeshRenderer>();
   m.shape = shape;
   m.size = size;

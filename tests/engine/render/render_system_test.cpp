@@ -104,8 +104,8 @@ TEST_F(RenderFrame, ADestroyedMeshIsNoLongerDrawn) {
 TEST_F(RenderFrame, ASolidIsPlacedByItsTransformThenItsOffset) {
   AddCamera("Main", 0);
   engine::Object& body = scene.CreateObject("Body");
-  body.transform().localPosition = {10, 0, 0};
-  body.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  body.transform().SetLocalPosition({10, 0, 0});
+  body.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
   engine::Object& arm = scene.CreateObject("Arm", &body.transform());
   auto& mesh = arm.AddComponent<engine::MeshRenderer>();
   mesh.offset = {0, 0, 2};

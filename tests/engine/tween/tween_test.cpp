@@ -175,7 +175,7 @@ TEST_F(TweenTest, TransformAndUiTweensDriveTheirTargets) {
   engine::tween::Fade(image, 0, 0);
   Steps(1);
   EXPECT_NEAR(o.transform().position().x, 0.4f, 1e-5f);
-  EXPECT_NEAR(o.transform().localScale.y, 1.4f, 1e-5f);
+  EXPECT_NEAR(o.transform().localScale().y, 1.4f, 1e-5f);
   EXPECT_NEAR(image.fillAmount(), 0.3f, 1e-5f);
   EXPECT_EQ(image.color.a, 0);
   Steps(4);

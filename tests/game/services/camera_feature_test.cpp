@@ -152,7 +152,7 @@ TEST_F(CameraFeatureTest, FollowingANewTargetJumpsInTheFirstFrameOnlyWhenNotSmoo
     engine::VirtualCamera& main = StartLevel({true, false, false});
     main.framing()->lookAheadTime = 0;
     engine::Transform& player = level->CreateObject("Player").transform();
-    player.localPosition = {0, 0, 20};
+    player.SetLocalPosition({0, 0, 20});
     Step();
     std::vector<float> seen;
     script->late = [&] { seen.push_back(feature->FramingComponent->damping.x); };
@@ -169,7 +169,7 @@ TEST_F(CameraFeatureTest, FollowingANewTargetJumpsInTheFirstFrameOnlyWhenNotSmoo
       EXPECT_FLOAT_EQ(z, 15) << c.name << ": straight onto the target, 5 m back";
     else
       EXPECT_LT(z, 2) << c.name << ": gliding";
-    player.localPosition.z += 1;
+    player.SetLocalPosition(player.localPosition() + glm::vec3(0, 0, 1));
     Step(2);
     EXPECT_EQ(seen, c.damping) << c.name;
     if (c.damping[0] == 0) {

@@ -187,7 +187,7 @@ TEST_F(GameExtensionsScene, TheNearestLiveEntryWinsAndTheEarlierOfATie) {
   engine::Object& from = scene.CreateObject("from");
   auto at = [&](const char* name, glm::vec3 p) {
     engine::Object& o = scene.CreateObject(name);
-    o.transform().localPosition = p;
+    o.transform().SetLocalPosition(p);
     return engine::Ref<engine::Transform>(&o.transform());
   };
   const engine::Ref<engine::Transform> far = at("far", {10, 0, 0});

@@ -40,8 +40,8 @@ struct GlMenuWindow : test::MenuFixture {
   // A street corner behind the menu: ground, a wall and two crates.
   void BuildBackdrop() {
     engine::Object& eye = scene.CreateObject("Root Camera");
-    eye.transform().localPosition = {0, 1.6f, -6};
-    eye.transform().localRotation = glm::angleAxis(glm::radians(8.0f), glm::vec3(1, 0, 0));
+    eye.transform().SetLocalPosition({0, 1.6f, -6});
+    eye.transform().SetLocalRotation(glm::angleAxis(glm::radians(8.0f), glm::vec3(1, 0, 0)));
     eye.AddComponent<engine::Camera>();
     test::PlaceSolid(scene, engine::render::Shape::Plane, {0, 0, 40}, {120, 1, 120},
                      {0.36f, 0.40f, 0.36f, 1});
