@@ -7,9 +7,22 @@ namespace engine {
 
 // Points in the frame where engine subsystems plug in. The frame order (Loop::Step):
 //   Input → [fixed steps: components' FixedUpdate → Physics] → Tick (DI entry points) → components' Update
-//   → Graphs → routines → scene polling → components' LateUpdate → Camera → Tweens → delayed destroys
-//   → Render (render and audio) → end-of-frame routines.
-enum class Phase : uint8_t { Input, Physics, Tick, Graphs, Camera, Tweens, Render, kCount };
+//   → Navigation (the crowd moves its agents) → Graphs → routines → scene polling → components'
+//   LateUpdate → Animation (animators sample and blend) → Rig (aim solver, recoil, ragdoll pose) → Camera
+//   → Tweens → delayed destroys → Render (render and audio) → end-of-frame routines.
+enum class Phase : uint8_t {
+  Input,
+  Physics,
+  Tick,
+  Navigation,
+  Graphs,
+  Animation,
+  Rig,
+  Camera,
+  Tweens,
+  Render,
+  kCount
+};
 
 // Callbacks per phase, run in the order added. Removing during a run is safe.
 class Hooks {

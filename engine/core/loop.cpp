@@ -46,11 +46,14 @@ void Loop::Step(float dt) {
   f.updates.FlushStarts();
   f.hooks.Run(Phase::Tick);
   f.updates.Update();
+  f.hooks.Run(Phase::Navigation);
   f.hooks.Run(Phase::Graphs);
   f.routines.Tick();
   f.scenes.Poll();
 
   f.updates.LateUpdate();
+  f.hooks.Run(Phase::Animation);
+  f.hooks.Run(Phase::Rig);
   f.hooks.Run(Phase::Camera);
   f.hooks.Run(Phase::Tweens);
   f.destroys.Run(t.time);

@@ -63,8 +63,10 @@ TEST_F(ConfigsLoad, AuthoredAssetsLoadWithoutABreak) {
   }
   EXPECT_EQ(c.allEnemies->EnemeisConfigs.size(), 5u);
   EXPECT_EQ(c.levels.size(), 10u);
-  EXPECT_EQ(c.layers->CharacterKilledRagdollLayerString, "Ignore Raycast");
-  EXPECT_NE(c.layers->ShootLayer, 0u);
+  // Shots hit the level and both sides; the player's auto-aim looks past its own body and the dead.
+  EXPECT_EQ(c.layers->CharacterKilledRagdollLayerString, "Ragdoll");
+  EXPECT_EQ(c.layers->ShootLayer, 1u << 0 | 1u << 6 | 1u << 7);
+  EXPECT_EQ(c.layers->PlayerAutoAttackLayer, 1u << 0 | 1u << 7);
 }
 
 TEST_F(ConfigsLoad, AuthoredReferencesAreAssetPaths) {
