@@ -117,7 +117,10 @@ void DestroyImmediate(Object& root) {
   root.transform_.parent_ = nullptr;
   Scene& scene = root.scene();
   std::vector<std::unique_ptr<Object>> owned;
-  for (Object* o : subtree) owned.push_back(scene.Release(*o));
+  for (Object* o : subtree) {
+    std::erase(scene.deferred_, o);  // a template that failed to load destroys what waits for activation
+    owned.push_back(scene.Release(*o));
+  }
   // `owned` frees them here.
 }
 
