@@ -3,6 +3,7 @@
 #include "engine/audio/register_audio.h"
 #include "engine/camera/register_camera.h"
 #include "engine/graph/register_graph_components.h"
+#include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/register_ui.h"
@@ -22,6 +23,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry, const std::stri
   engine::Camera::Register(registry);
   engine::MeshRenderer::Register(registry);
   engine::RegisterCameraComponents(registry);
+  engine::physics::RegisterPhysicsComponents(registry);
   engine::ui::RegisterUiComponents(registry);
   registry.Register<SaveFeature>("SaveFeature", &ReadSaveFeatureFields);
   CameraFeature::Register(registry);

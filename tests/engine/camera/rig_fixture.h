@@ -16,19 +16,13 @@
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "tests/engine/core/near.h"
 
 namespace camera_test {
 
 inline constexpr float kDt = 0.02f;
 
-inline ::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected,
-                                       float eps = 1e-4f) {
-  if (glm::all(glm::lessThanEqual(glm::abs(actual - expected), glm::vec3(eps))))
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
-         << expected.y << ", " << expected.z << ")";
-}
+using test::Near;
 
 // Same rotation (either sign of the quaternion).
 inline bool SameRotation(const glm::quat& a, const glm::quat& b, float eps = 1e-4f) {
