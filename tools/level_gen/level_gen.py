@@ -352,7 +352,11 @@ class Builder:
         props = []
         for n, (kind, x, z, yaw) in enumerate(self.level["props"]):
             props.extend(PROPS[kind](n + 1, x, z, yaw, pal))
-        return {"name": "Environment", "children": objects + [{"name": "Props", "children": props}]}
+        # Everything solid, cover blocks included, sits under "Environment": its static mesh stops shots and
+        # the navigation mesh is cut around it.
+        return {"name": "Environment", "components": [{"type": "MeshCollider"}],
+                "children": objects + [{"name": "Props", "children": props},
+                                       {"name": "Blocks", "children": self.cover_boxes}]}
 
     def cameras(self):
         def vcam(name, body, fov, noise=False, active=False, rotation=None, position=None):
@@ -425,7 +429,7 @@ class Builder:
         preview = {"name": "PreviewPlayerSpawnPoint", "position": [0.9, 0, 1.0], "rotation": euler(0, 200)}
         objects = [
             level, level_camera, level_vcam, self.arena(last_stage),
-            {"name": "Cover", "children": self.cover_objects + [{"name": "Blocks", "children": self.cover_boxes}]},
+            {"name": "Cover", "children": self.cover_objects},
             spawner, preview, enemies, {"name": "Characters"},
         ]
         return {"objects": objects, "inject": []}

@@ -41,7 +41,7 @@ TEST(LevelLook, EveryLevelShowsItsArenaFromTheLevelCamera) {
     EXPECT_TRUE(engine::render::WritePng(png, rgba, width, height)) << png;
 
     const game::Level& level = *world.factory->Level();
-    const engine::Object* block = level.object().scene().Find("Cover/Blocks/Player_1_Block");
+    const engine::Object* block = level.object().scene().Find("Environment/Blocks/Player_1_Block");
     ASSERT_NE(block, nullptr);
     const glm::vec3 at = level.Camera->WorldToScreenPoint(block->transform().position(), {width, height});
     ASSERT_GT(at.z, 0);

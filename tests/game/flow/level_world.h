@@ -17,6 +17,7 @@
 #include "engine/di/lifetime_scope.h"
 #include "engine/graph/blackboard.h"
 #include "engine/io/component_registry.h"
+#include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/composition/game_behavior.h"
@@ -56,12 +57,14 @@ class FlowRootScope : public engine::di::LifetimeScope {
   }
 };
 
-// Registers what level scenes are made of: the flow's components and the engine's look and cameras.
+// Registers what level scenes are made of: the flow's components and the engine's look, cameras and
+// physics.
 inline void RegisterLevelComponents(engine::io::ComponentRegistry& registry) {
   game::RegisterFlowComponents(registry);
   engine::Camera::Register(registry);
   engine::MeshRenderer::Register(registry);
   engine::RegisterCameraComponents(registry);
+  engine::physics::RegisterPhysicsComponents(registry);
 }
 
 // A running game with a root scene "_Root" (not in the build list, as a scene the test creates) and a
