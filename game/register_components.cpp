@@ -6,6 +6,7 @@
 #include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/rig/register_rig.h"
 #include "engine/ui/register_ui.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_lifetime_scope.h"
@@ -24,6 +25,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry, const std::stri
   engine::MeshRenderer::Register(registry);
   engine::RegisterCameraComponents(registry);
   engine::physics::RegisterPhysicsComponents(registry);
+  engine::rig::RegisterRigComponents(registry);
   engine::ui::RegisterUiComponents(registry);
   registry.Register<SaveFeature>("SaveFeature", &ReadSaveFeatureFields);
   CameraFeature::Register(registry);

@@ -9,6 +9,8 @@
 #include "engine/core/frame_context.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/io/load_error.h"
+#include "engine/io/scene_loader.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
@@ -26,7 +28,8 @@ inline constexpr float kDt = 0.02f;
 enum Layer { kDefault = 0, kPlayer = 6, kEnemy = 7, kRagdoll = 8, kEffects = 9 };
 inline uint32_t Bit(int layer) { return 1u << layer; }
 
-inline ::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected, float eps = 1e-3f) {
+inline ::testing::AssertionResult Near(const glm::vec3& actual, const glm::vec3& expected,
+                                       float eps = 1e-3f) {
   return test::Near(actual, expected, eps);
 }
 
@@ -83,6 +86,17 @@ class PhysicsTest : public ::testing::Test {
   }
 
   engine::physics::World& world() { return loop.context().Service<engine::physics::World>(); }
+
+  // The message of loading the scene `text` as "level.json" into a new scene, or "" when it loads.
+  std::string LoadError(const std::string& text) {
+    engine::Scene& scene = loop.scenes().CreateScene("T");
+    try {
+      loop.scenes().loader().Populate(scene, nlohmann::json::parse(text), "level.json");
+    } catch (const engine::io::LoadError& e) {
+      return e.what();
+    }
+    return "";
+  }
 
   engine::Loop loop;
 };

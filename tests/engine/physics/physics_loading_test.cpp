@@ -19,17 +19,12 @@ struct PhysicsLoading : physics_test::PhysicsTest {
     loop.scenes().loader().Populate(scene, nlohmann::json::parse(text), "level.json");
     return scene;
   }
-  // The error of loading one object with `components`, or "" when it loads.
+  // The error of loading one object with `components` beside a body "Hips", or "".
   std::string ErrorOf(const std::string& components) {
-    try {
-      Load(
-          R"({"objects": [{"name": "Hips", "components": [{"type": "SphereCollider"}, {"type": "RigidBody"}]},
-                          {"name": "a", "components": )" +
-          components + "}]}");
-    } catch (const engine::io::LoadError& e) {
-      return e.what();
-    }
-    return "";
+    return LoadError(
+        R"({"objects": [{"name": "Hips", "components": [{"type": "SphereCollider"}, {"type": "RigidBody"}]},
+                        {"name": "a", "components": )" +
+        components + "}]}");
   }
 };
 
