@@ -379,8 +379,8 @@ void World::ReportContacts() {
 void World::Notify(Collider& self, Collider& other, const glm::vec3& point, const glm::vec3& normal) {
   const Collision c{&self, &other, other.object().GetComponent<RigidBody>(), point, normal};
   Object& o = self.object();
-  // Index walk: a handler may add components.
-  for (size_t i = 0; i < o.components().size() && c.collider; ++i) {
+  // Index walk: a handler may add components; and it may destroy the object, so look at the collider first.
+  for (size_t i = 0; c.collider && i < o.components().size(); ++i) {
     Component* component = o.components()[i].get();
     if (!component->isActiveAndEnabled()) continue;
     if (auto* handler = dynamic_cast<CollisionHandler*>(component)) handler->OnCollisionEnter(c);
