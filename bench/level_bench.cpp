@@ -10,6 +10,7 @@
 #include "engine/core/loop.h"
 #include "engine/di/lifetime_scope.h"
 #include "engine/graph/blackboard.h"
+#include "engine/nav/register_nav.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -52,6 +53,7 @@ struct Game {
     engine::MeshRenderer::Register(registry);
     engine::RegisterCameraComponents(registry);
     engine::physics::RegisterPhysicsComponents(registry);
+    engine::nav::RegisterNavComponents(registry);
     loop.scenes().loader().SetAssetsDir(HC_ASSETS_DIR);
     loop.scenes().LoadBuildList(std::string(HC_ASSETS_DIR) + "/scenes/build.json");
     enemies = game::ConfigLoader(HC_ASSETS_DIR).Load<game::AllEnemiesConfig>("configs/AllEnemiesConfig.json");

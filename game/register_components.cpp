@@ -3,6 +3,7 @@
 #include "engine/audio/register_audio.h"
 #include "engine/camera/register_camera.h"
 #include "engine/graph/register_graph_components.h"
+#include "engine/nav/register_nav.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -26,6 +27,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry, const std::stri
   engine::RegisterCameraComponents(registry);
   engine::physics::RegisterPhysicsComponents(registry);
   engine::rig::RegisterRigComponents(registry);
+  engine::nav::RegisterNavComponents(registry);
   engine::ui::RegisterUiComponents(registry);
   registry.Register<SaveFeature>("SaveFeature", &ReadSaveFeatureFields);
   CameraFeature::Register(registry);

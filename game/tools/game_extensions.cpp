@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "engine/core/scene_manager.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/navigation.h"
 
 namespace game {
 
@@ -75,12 +77,16 @@ constexpr Row kRows[] = {{1e12, "TH"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
 
 }  // namespace
 
-bool GameExtensions::CheckIfAgentReachedDestination(const NavAgentState& agent) {
-  if (agent.pathPending) return false;
-  if (agent.isStopped) return false;
-  if (!(agent.remainingDistance <= agent.stoppingDistance)) return false;
-  const glm::vec3& v = agent.velocity;
-  return !agent.hasPath || v.x * v.x + v.y * v.y + v.z * v.z == 0.0f;
+bool GameExtensions::CheckIfAgentReachedDestination(const engine::nav::NavMeshAgent& agent) {
+  if (agent.pathPending()) return false;
+  if (agent.isStopped()) return false;
+  if (!(agent.remainingDistance() <= agent.stoppingDistance)) return false;
+  const glm::vec3 v = agent.velocity();
+  return !agent.hasPath() || v.x * v.x + v.y * v.y + v.z * v.z == 0.0f;
+}
+
+glm::vec3 GameExtensions::GetNavMeshPosition(const glm::vec3& targetPosition, float maxDistance) {
+  return engine::nav::SampleNavMeshPosition(targetPosition, maxDistance);
 }
 
 bool GameExtensions::IsSceneExists(std::string_view sceneName) {

@@ -20,10 +20,12 @@
 #include "engine/rx/reactive_collection.h"
 #include "game/data/types/enum_info.h"
 #include "game/tools/deep_copy.h"
-#include "game/tools/nav_agent_state.h"
 
 namespace engine::ui {
 class Image;
+}
+namespace engine::nav {
+class NavMeshAgent;
 }
 
 namespace game {
@@ -36,7 +38,7 @@ class GameExtensions {
 
   // Arrived: no path pending, not stopped, within the stopping distance (a NaN distance is not), and either
   // no path or standing exactly still.
-  static bool CheckIfAgentReachedDestination(const NavAgentState& agent);
+  static bool CheckIfAgentReachedDestination(const engine::nav::NavMeshAgent& agent);
 
   // Whether the build list holds a scene of exactly this name (case and spaces count); a path or an
   // extension in the build list entry is ignored.
@@ -69,6 +71,10 @@ class GameExtensions {
 
   // The bit index is taken modulo 32.
   static bool IsLayerInMask(uint32_t mask, int layer) { return (mask & (1u << (layer & 31))) != 0; }
+
+  // The nearest point on the navigation mesh within `maxDistance` of `targetPosition`, over all areas;
+  // `targetPosition` itself when there is none.
+  static glm::vec3 GetNavMeshPosition(const glm::vec3& targetPosition, float maxDistance);
 
   // Ties go to the even neighbour: 0.125 to two places gives 0.12.
   static float RoundToDecimalPlaces(float value, int decimalPlaces);

@@ -24,6 +24,9 @@ ENEMY_AHEAD = 10.0  # enemy covers of a stage, ahead of the player's point
 SPAWN_BEHIND = 4.5  # enemies appear this far behind their covers
 WALL_HEIGHT = 3.2
 WALL_THICK = 0.5
+# The level's navigation mesh, built as it loads for the characters' size from the solids under
+# "Environment": the ground, with its walls, props and cover blocks as obstacles.
+NAV_SURFACE = {"type": "NavMeshSurface", "agentRadius": 0.35, "agentHeight": 1.8}
 
 
 def r(v):
@@ -199,7 +202,7 @@ LEVELS = [
     dict(title="Construction Site", width=18, palette=dict(
         ground="#7a6a55", wall="#c9a04a", cover="#b9b4a8", prop="#8a8f94", prop2="#e0a030", trim="#2b2b2b"),
         props=[("pipes", -6.5, 6, 0), ("barrier", 6.0, 10, 20), ("crates", -6.8, 15, 0),
-               ("pipes", 6.5, 20, 0), ("barrier", -6.0, 24, -15), ("pillar", 0.0, 30, 0)],
+               ("pipes", 6.5, 16.5, 0), ("barrier", -6.0, 21, -15), ("pillar", 0.0, 30, 0)],
         player=[-1.5, 1.5, -1.5],
         waves=[(False, [G3, G3, G3, G2]), (True, [PO, PO, PO, PO]), (False, [PO, PO, G3, PO]),
                (True, [PO, PO, PO, PO, G3])]),
@@ -213,7 +216,7 @@ LEVELS = [
                (True, [SW, SW, PO, SW, SW])]),
     dict(title="Bank Lobby", width=16, palette=dict(
         ground="#b7ab94", wall="#7c2f2a", cover="#6b4a2e", prop="#e6dcc6", prop2="#3b3b40", trim="#c9a54a"),
-        props=[("column", -5.8, 6, 0), ("column", 5.8, 6, 0), ("desk", -5.5, 12, 90), ("desk", 5.5, 12, 90),
+        props=[("column", -5.8, 6, 0), ("column", 5.8, 6, 0), ("desk", -5.5, 10.5, 90), ("desk", 5.5, 10.5, 90),
                ("column", -5.8, 19, 0), ("column", 5.8, 19, 0), ("desk", 0.0, 32, 0),
                ("column", -5.8, 28, 0), ("column", 5.8, 28, 0)],
         player=[-1.5, 1.5, -1.5, 1.5],
@@ -354,7 +357,7 @@ class Builder:
             props.extend(PROPS[kind](n + 1, x, z, yaw, pal))
         # Everything solid, cover blocks included, sits under "Environment": its static mesh stops shots and
         # the navigation mesh is cut around it.
-        return {"name": "Environment", "components": [{"type": "MeshCollider"}],
+        return {"name": "Environment", "components": [{"type": "MeshCollider"}, NAV_SURFACE],
                 "children": objects + [{"name": "Props", "children": props},
                                        {"name": "Blocks", "children": self.cover_boxes}]}
 

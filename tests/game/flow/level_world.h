@@ -17,6 +17,7 @@
 #include "engine/di/lifetime_scope.h"
 #include "engine/graph/blackboard.h"
 #include "engine/io/component_registry.h"
+#include "engine/nav/register_nav.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -65,6 +66,7 @@ inline void RegisterLevelComponents(engine::io::ComponentRegistry& registry) {
   engine::MeshRenderer::Register(registry);
   engine::RegisterCameraComponents(registry);
   engine::physics::RegisterPhysicsComponents(registry);
+  engine::nav::RegisterNavComponents(registry);
 }
 
 // A running game with a root scene "_Root" (not in the build list, as a scene the test creates) and a

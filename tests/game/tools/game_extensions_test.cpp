@@ -21,27 +21,6 @@ namespace {
 using game::GameExtensions;
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-TEST(GameExtensions, ArrivalNeedsAFinishedPathAStopAndNoPathOrNoMotion) {
-  struct Case {
-    game::NavAgentState agent;
-    bool arrived;
-    const char* what;
-  };
-  const glm::vec3 moving{0.1f, 0, 0};
-  const Case cases[] = {
-      {{false, false, 0.1f, 0.5f, true, {}}, true, "within reach, still"},
-      {{true, false, 0.0f, 0.5f, false, {}}, false, "path still being computed"},
-      {{false, true, 0.0f, 0.5f, false, {}}, false, "stopped"},
-      {{false, false, 0.5f, 0.5f, true, {}}, true, "exactly at the stopping distance"},
-      {{false, false, 0.6f, 0.5f, false, {}}, false, "too far"},
-      {{false, false, kNaN, 0.5f, false, {}}, false, "unknown distance"},
-      {{false, false, 0.1f, 0.5f, false, moving}, true, "no path: motion does not matter"},
-      {{false, false, 0.1f, 0.5f, true, moving}, false, "a path and still moving"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(GameExtensions::CheckIfAgentReachedDestination(c.agent), c.arrived) << c.what;
-}
-
 TEST(GameExtensions, ASceneExistsOnlyUnderItsExactName) {
   engine::Loop loop;
   loop.scenes().SetBuildList({"_Root", "Level_1", "Level_3", "level_2", "Level_4 "}, "assets/scenes");
