@@ -1,5 +1,6 @@
 #include "game/register_components.h"
 
+#include "engine/anim/register_anim.h"
 #include "engine/audio/register_audio.h"
 #include "engine/camera/register_camera.h"
 #include "engine/graph/register_graph_components.h"
@@ -28,6 +29,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry, const std::stri
   engine::physics::RegisterPhysicsComponents(registry);
   engine::rig::RegisterRigComponents(registry);
   engine::nav::RegisterNavComponents(registry);
+  engine::anim::RegisterAnimComponents(registry);
   engine::ui::RegisterUiComponents(registry);
   registry.Register<SaveFeature>("SaveFeature", &ReadSaveFeatureFields);
   CameraFeature::Register(registry);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/case_name.h"
+
 #include "game/tools/game_extensions.h"
 #include "tests/engine/nav/nav_world.h"
 
@@ -92,16 +94,7 @@ const ArrivalCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(GameExtensions, Arrival, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ArrivalCase>& info) {
-                           // "arrived, then stopped" → "arrived_then_stopped"
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c) {
-                             if (std::isalnum(static_cast<unsigned char>(*c)))
-                               name += *c;
-                             else if (!name.empty() && name.back() != '_')
-                               name += '_';
-                           }
-                           while (!name.empty() && name.back() == '_') name.pop_back();
-                           return name;
+                           return test::CaseName(info.param.name);
                          });
 
 TEST(GameExtensions, GetNavMeshPositionSnapsToTheNearestMeshPointWithinReachElseKeepsThePoint) {
