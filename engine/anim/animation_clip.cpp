@@ -9,6 +9,14 @@ namespace engine::anim {
 
 namespace {
 
+void Normalise(const io::Reader&, glm::vec3&) {}
+// Authored quaternions are rounded: make them unit again.
+void Normalise(const io::Reader& r, glm::quat& q) {
+  const float n = glm::length(q);
+  if (!(n > 0.5f && n < 1.5f)) r.Fail("not a rotation (a quaternion of length near 1)");
+  q /= n;
+}
+
 template <class Key>
 void ReadKeys(const io::Reader& list, float length, std::vector<Key>& out) {
   if (!list.IsArray() || list.size() == 0) list.Fail("expected an array of [time, value] keys");
@@ -20,6 +28,7 @@ void ReadKeys(const io::Reader& list, float length, std::vector<Key>& out) {
     if (!(out[i].time >= 0 && out[i].time <= length)) key.At(0).Fail("the key lies outside the clip");
     if (i > 0 && !(out[i].time > out[i - 1].time)) key.At(0).Fail("key times must rise");
     Read(key.At(1), out[i].value);
+    Normalise(key.At(1), out[i].value);
   }
 }
 

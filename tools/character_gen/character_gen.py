@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Writes the articulated character bodies, their clips and their animator controller:
+
+    assets/templates/characters/Body_<Side>.json   one body per side (player, gangster, police, SWAT)
+    assets/anim/clips/<clip>.json                  keyed bone rotations (and the hips' height)
+    assets/anim/Character.json                     parameters, states and transitions
+
+A body is a tree of bones (Spline1 the pelvis, Spline2 the chest, Head, and per side Upperarm, Lowerarm,
+Hand, Thigh, Calf, Foot), each with the solid that takes hits, plus a weapon socket in the right hand and
+a few solids that only dress it (hair, caps, vests). The files are data the game loads; this script only
+saves typing them out. Run it from anywhere:
+
+    python3 tools/character_gen/character_gen.py
+
+and commit what it writes.
+"""
+
+import json
+import os
+import re
+
+from poses import clips
+from skeleton import all_bones
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+CONTROLLER = "anim/Character.json"
+
+SKIN, SKIN_DARK = "#d9a67e", "#a8744c"
+SIDES = {
+    "Player": dict(shirt="#2a9d8f", sleeve="#2a9d8f", forearm=SKIN, hand=SKIN, belt="#4a3b2a", pants="#b09565",
+                   shoes="#4b3526", skin=SKIN,
+                   extras=[("Hair", "Head", "Sphere", (0.232, 0.15, 0.24), (0, 0.225, -0.02), "#4a3222"),
+                           ("Strap", "Spline2", "Box", (0.07, 0.37, 0.255), (0.08, 0.19, 0), "#3c3226")]),
+    "Gangster": dict(shirt="#b3323b", sleeve="#b3323b", forearm="#b3323b", hand=SKIN_DARK, belt="#202024",
+                     pants="#26262b", shoes="#e6e6e6", skin=SKIN_DARK,
+                     extras=[("Beanie", "Head", "Sphere", (0.235, 0.15, 0.24), (0, 0.235, -0.01), "#18181c"),
+                             ("Pocket", "Spline2", "Box", (0.24, 0.09, 0.02), (0, 0.07, 0.125), "#8e2730")]),
+    "Police": dict(shirt="#2b4c82", sleeve="#2b4c82", forearm=SKIN, hand=SKIN, belt="#121418", pants="#1d2a44",
+                   shoes="#101215", skin=SKIN,
+                   extras=[("Cap", "Head", "Box", (0.235, 0.075, 0.245), (0, 0.265, 0), "#18213a"),
+                           ("CapPeak", "Head", "Box", (0.2, 0.02, 0.1), (0, 0.24, 0.15), "#18213a"),
+                           ("Badge", "Spline2", "Box", (0.05, 0.06, 0.012), (0.1, 0.27, 0.125), "#e2c044")]),
+    "Swat": dict(shirt="#2e3238", sleeve="#2e3238", forearm="#2e3238", hand="#141619", belt="#1a1c20",
+                 pants="#33373d", shoes="#121315", skin=SKIN,
+                 extras=[("Helmet", "Head", "Sphere", (0.265, 0.2, 0.27), (0, 0.215, -0.01), "#1c1f23"),
+                         ("Visor", "Head", "Box", (0.17, 0.05, 0.03), (0, 0.175, 0.115), "#8fb3c7"),
+                         ("Vest", "Spline2", "Box", (0.455, 0.3, 0.275), (0, 0.2, 0), "#454b53")]),
+}
+EYES = ("Eyes", "Head", "Box", (0.13, 0.025, 0.02), (0, 0.19, 0.115), "#1a1a1a")
+NECK = ("Neck", "Head", "Cylinder", (0.09, 0.05, 0.09), (0, 0.02, 0), None)
+
+
+def r(v, n=4):
+    return round(v, n) + 0.0
+
+
+def mesh(shape, size, offset, color):
+    return {"type": "MeshRenderer", "shape": shape, "color": color, "size": [r(s, 3) for s in size],
+            "offset": [r(o, 3) for o in offset]}
+
+
+def body(side):
+    pal = SIDES[side]
+    nodes = {}
+    roots = []
+    for name, parent, pos, shape, size, offset, role in all_bones():
+        node = {"name": name, "position": [r(p, 3) for p in pos], "components": [mesh(shape, size, offset, pal[role])],
+                "children": []}
+        nodes[name] = node
+        (nodes[parent]["children"] if parent else roots).append(node)
+    extras = ([] if side == "Swat" else [EYES]) + [NECK] + pal["extras"]
+    for name, parent, shape, size, offset, color in extras:
+        nodes[parent]["children"].append({"name": name, "components": [mesh(shape, size, offset, color or pal["skin"])]})
+    # The weapon's grip sits in the fist, its barrel along the socket's +z.
+    nodes["Hand_R"]["children"].append({"name": "WeaponSocket", "position": [0, -0.07, 0.02]})
+    for node in nodes.values():
+        if not node["children"]:
+            del node["children"]
+    return {"object": {"name": "Body", "components": [{"type": "Animator", "controller": CONTROLLER}],
+                       "children": roots}}
+
+
+def clip_doc(length, loop, keyed, events):
+    bones = {}
+    for t, pose in keyed:
+        for bone, (rot, pos) in pose.items():
+            track = bones.setdefault(bone, {})
+            track.setdefault("rotation", []).append([r(t, 3), [r(c) for c in rot]])
+            if pos is not None:
+                track.setdefault("position", []).append([r(t, 3), [r(c) for c in pos]])
+    doc = {"length": length, "loop": loop, "bones": bones}
+    if events:
+        doc["events"] = events
+    return doc
+
+
+def controller():
+    def flag(name, on=True):
+        return {"parameter": name, "mode": "If" if on else "IfNot"}
+
+    covers = {f"Cover{pose}{side}": [flag(f"Cover{pose}"), flag("CoverLeft", side == "Left")]
+              for pose in ("Sit", "Stay") for side in ("Left", "Right")}
+    no_cover = [flag("CoverSit", False), flag("CoverStay", False)]
+    aims = {"AimPistol": 0, "AimRifle": 1, "AimSniper": 2}
+    states = [("Idle", "idle"), ("Run", "run")] + [(s, re.sub(r"(?<!^)([A-Z])", r"_\1", s).lower())
+                                                    for s in covers]
+    states += [(a, "aim_" + a[3:].lower()) for a in aims] + [("ReloadSit", "reload_sit"), ("ReloadStay", "reload_stay")]
+    t = [{"from": "Any", "to": "Run", "duration": 0.15, "conditions": [flag("Run")]}]
+    go = lambda a, b, conds, d, **kw: t.append(dict({"from": a, "to": b, "duration": d, "conditions": conds}, **kw))
+    for target, conds in covers.items():
+        go("Run", target, [flag("Run", False)] + conds, 0.2)
+        go("Idle", target, conds, 0.25)
+        for other in covers:
+            if other != target:
+                go(other, target, conds, 0.25)
+        for aim in aims:
+            go(aim, target, [flag("Aim", False)] + conds, 0.15)
+        for reload in ("ReloadSit", "ReloadStay"):
+            go(reload, target, conds, 0.25, exitTime=1)
+    go("Run", "Idle", [flag("Run", False)] + no_cover, 0.2)
+    for aim, weapon in aims.items():
+        for source in ["Idle"] + list(covers):
+            go(source, aim, [flag("Aim"), {"parameter": "WeaponId", "mode": "Equals", "threshold": weapon}], 0.12)
+        go(aim, "Idle", [flag("Aim", False)] + no_cover, 0.15)
+    for cover in covers:
+        go(cover, "ReloadSit" if "Sit" in cover else "ReloadStay", [flag("Reload")], 0.15)
+    go("Idle", "ReloadStay", [flag("Reload")], 0.15)
+    for reload in ("ReloadSit", "ReloadStay"):
+        go(reload, "Idle", no_cover, 0.25, exitTime=1)
+    params = [{"name": n, "type": "Bool"} for n in ("Run", "Aim", "CoverLeft", "CoverSit", "CoverStay")]
+    params += [{"name": "Reload", "type": "Trigger"}, {"name": "WeaponId", "type": "Int", "default": 0}]
+    return {"parameters": params, "entry": "Idle",
+            "states": [{"name": n, "clip": f"anim/clips/{c}.json"} for n, c in states], "transitions": t}
+
+
+def dump(doc):
+    text = json.dumps(doc, indent=1)
+    # Short arrays of numbers (and [time, [x, y, z, w]] keys) on one line.
+    text = re.sub(r"\[\s+([-0-9.e,\s]+?)\s+\]", lambda m: "[" + re.sub(r"\s+", " ", m.group(1)) + "]", text)
+    return re.sub(r"\[\s+([-0-9.e]+),\s+(\[[^\[\]]*\])\s+\]", r"[\1, \2]", text) + "\n"
+
+
+def write(path, doc):
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        f.write(dump(doc))
+
+
+def main():
+    for name, (length, loop, keyed, events) in clips().items():
+        write(f"anim/clips/{name}.json", clip_doc(length, loop, keyed, events))
+    write(CONTROLLER, controller())
+    for side in SIDES:
+        write(f"templates/characters/Body_{side}.json", body(side))
+
+
+if __name__ == "__main__":
+    main()
