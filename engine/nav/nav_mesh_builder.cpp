@@ -115,8 +115,10 @@ std::unique_ptr<NavMesh> BuildNavMesh(std::span<const glm::vec3> triangles, cons
   Check(rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *st.solid, *st.compact), ctx,
         "compact the height field");
   Check(rcErodeWalkableArea(&ctx, cfg.walkableRadius, *st.compact), ctx, "keep the agent radius clear");
-  Check(rcBuildDistanceField(&ctx, *st.compact), ctx, "build the distance field");
-  Check(rcBuildRegions(&ctx, *st.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea), ctx, "build regions");
+  // Monotone regions: several times faster than watershed ones (no distance field), and on open arenas
+  // the longer polygons they make plan paths just as well.
+  Check(rcBuildRegionsMonotone(&ctx, *st.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea), ctx,
+        "build regions");
   Check(rcBuildContours(&ctx, *st.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *st.contours), ctx,
         "trace the contours");
   Check(rcBuildPolyMesh(&ctx, *st.contours, cfg.maxVertsPerPoly, *st.polys), ctx, "build polygons");

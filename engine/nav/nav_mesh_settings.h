@@ -9,7 +9,7 @@ struct NavMeshSettings {
   float agentHeight = 1.8f;
   float agentMaxClimb = 0.3f;  // a step up the agent takes; anything taller is an obstacle
   float agentMaxSlope = 45;    // steepest walkable ground
-  float cellSize = 0.1f;
+  float cellSize = 0.125f;     // the radius is kept clear to whole cells: 0.35 takes three (0.375)
   float cellHeight = 0.1f;
 };
 

@@ -29,8 +29,8 @@ TEST(NavMesh, TheFloorIsWalkableAroundTheBlockAndSamplingFindsTheNearestPointWit
   } cases[] = {
       {"a point on the floor", {-5, 0, 5}, 0.5f, true, {-5, 0, 5}},
       {"a point above the floor", {-5, 0.4f, 5}, 1, true, {-5, 0, 5}},
-      // The mesh keeps the agent radius (0.35, to the next cell) clear of the block's face at z = -0.5.
-      {"a point inside the block", {0, 0, -0.3f}, 1, true, {0, 0, -0.9f}},
+      // The mesh keeps the agent radius (0.35, to whole cells: 0.375) clear of the block's face at z = -0.5.
+      {"a point inside the block", {0, 0, -0.3f}, 1, true, {0, 0, -0.875f}},
       {"a point inside the block, too far in", {0, 0, 0}, 0.5f, false, {}},
       {"a point far above everything", {-5, 5, 5}, 2, false, {}},
       {"a negative reach", {-5, 0, 5}, -1, false, {}},

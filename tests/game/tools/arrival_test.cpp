@@ -107,7 +107,7 @@ TEST(GameExtensions, GetNavMeshPositionSnapsToTheNearestMeshPointWithinReachElse
   } cases[] = {
       {"on the mesh", {-4, 0, 4}, 1, {-4, 0, 4}},
       {"above the floor", {-4, 0.6f, 4}, 1, {-4, 0, 4}},
-      {"inside the block, the nearest free floor", {1, 0.2f, -0.2f}, 1.5f, {1, 0, -0.9f}},
+      {"inside the block, the nearest free floor", {1, 0.2f, -0.2f}, 1.5f, {1, 0, -0.875f}},
       {"out of reach above", {-4, 3, 4}, 1, {-4, 3, 4}},
       {"off the yard", {30, 0, 0}, 5, {30, 0, 0}},
   };
