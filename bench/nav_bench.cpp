@@ -151,8 +151,7 @@ BENCHMARK(BM_CrowdFrame_RawDetour)->Unit(benchmark::kMicrosecond);
 void BM_NavMeshBuild_Level10(benchmark::State& state) {
   LevelTen world;
   std::vector<glm::vec3> triangles;
-  for (const auto& source : world.surface->sources)
-    engine::render::CollectSolidTriangles(*source.Get(), triangles);
+  engine::render::CollectSolidTriangles(world.surface->transform(), triangles);
   for (auto _ : state)
     benchmark::DoNotOptimize(engine::nav::BuildNavMesh(triangles, world.surface->settings));
   state.counters["triangles"] = static_cast<double>(triangles.size() / 3);

@@ -22,9 +22,7 @@ NavMeshSurface::~NavMeshSurface() {
 
 void NavMeshSurface::Awake() {
   std::vector<glm::vec3> triangles;
-  if (sources.empty()) render::CollectSolidTriangles(transform(), triangles);
-  for (const Ref<Transform>& source : sources)
-    if (const Transform* t = source.Get()) render::CollectSolidTriangles(*t, triangles);
+  render::CollectSolidTriangles(transform(), triangles);
   try {
     mesh_ = BuildNavMesh(triangles, settings);
   } catch (const NavMeshBuildError& e) {
@@ -62,7 +60,6 @@ void NavMeshSurface::Register(io::ComponentRegistry& registry) {
     r.Get("agentMaxSlope", n.agentMaxSlope);
     if (!(n.agentMaxSlope >= 0 && n.agentMaxSlope < 90))
       r.Child("agentMaxSlope").Fail("must be 0 to below 90");
-    r.Get("sources", s.sources);
   });
 }
 

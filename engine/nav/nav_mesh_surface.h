@@ -1,10 +1,7 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/core/transform.h"
 #include "engine/nav/nav_mesh_settings.h"
 
 namespace engine::io {
@@ -17,14 +14,13 @@ class Crowd;
 class NavMesh;
 class Navigation;
 
-// A navigation mesh built from the solids (MeshRenderers) under its sources when it first wakes, so a
+// A navigation mesh built from the solids (MeshRenderers) under its object when it first wakes, so a
 // level builds its mesh as it loads, with the crowd that its agents join. Ground the agent fits on is
 // walkable; walls, covers and props are obstacles. A mesh that cannot be built throws (naming the scene),
 // which fails the scene's load.
 class NavMeshSurface : public Component {
  public:
   NavMeshSettings settings;
-  std::vector<Ref<Transform>> sources;  // empty: the solids under its own object
 
   NavMeshSurface();
   ~NavMeshSurface() override;
@@ -34,8 +30,7 @@ class NavMeshSurface : public Component {
   Crowd* crowd() const { return crowd_.get(); }
 
   // "NavMeshSurface": {"agentRadius": 0.35, "agentHeight": 1.8, "agentMaxClimb": 0.3,
-  //                    "agentMaxSlope": 45, "cellSize": 0.1, "cellHeight": 0.1,
-  //                    "sources": ["Environment", "Cover/Blocks"]}
+  //                    "agentMaxSlope": 45, "cellSize": 0.125, "cellHeight": 0.1}
   static void Register(io::ComponentRegistry& registry);
 
  protected:
