@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
@@ -15,7 +17,9 @@
 #include "engine/core/frame_context.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/physics/register_physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/rig/register_rig.h"
 
 namespace {
 
@@ -30,6 +34,10 @@ struct Bodies {
     engine::io::SceneLoader& loader = loop.scenes().loader();
     engine::MeshRenderer::Register(loader.registry());
     engine::anim::RegisterAnimComponents(loader.registry());
+    engine::physics::RegisterPhysicsComponents(loader.registry());
+    engine::rig::RegisterRigComponents(loader.registry());
+    std::ifstream layers(std::string(HC_ASSETS_DIR) + "/layers.json");
+    loop.context().layers.SetNames(nlohmann::json::parse(layers).get<std::vector<std::string>>());
     loader.SetAssetsDir(HC_ASSETS_DIR);
     engine::Scene& scene = loop.scenes().CreateScene("Level");
     const char* sides[] = {"Player", "Gangster", "Police", "Swat"};

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/io/component_registry.h"
 #include "engine/io/load_error.h"
+#include "engine/rig/ragdoll.h"
 
 namespace engine::anim {
 
@@ -48,6 +49,7 @@ Animator::~Animator() {
 void Animator::OnEnable() {
   animation_ = &Frame().Service<Animation>();
   animation_->Add(*this);
+  ragdoll_ = object().GetComponentInParent<rig::Ragdoll>();
 }
 
 void Animator::OnDisable() {
@@ -197,6 +199,7 @@ void Animator::Enter(int state, float blend) {
 
 void Animator::Advance(float dt, std::vector<const std::string*>& due) {
   if (!controller) return;
+  if (const rig::Ragdoll* ragdoll = ragdoll_.Get(); ragdoll && ragdoll->dead()) return;
   if (bound_ != controller.get()) Bind();
   if (state_ < 0) Enter(bound_->entry, 0);
   for (const Transition& t : bound_->transitions) {

@@ -16,6 +16,10 @@ namespace engine::io {
 class ComponentRegistry;
 }
 
+namespace engine::rig {
+class Ragdoll;
+}
+
 namespace engine::anim {
 
 class Animation;
@@ -28,7 +32,8 @@ class Animation;
 // left before an event's time never fires it; a looping clip fires each event once a pass.
 //
 // Parameters are set by name; a name the controller lacks (or of another type) is a warning, never a
-// crash, and changes nothing.
+// crash, and changes nothing. While a ragdoll on its object or above is dead, it leaves the bones (and its
+// own time) alone: the ragdoll's physics pose them then.
 class Animator : public Component {
  public:
   std::shared_ptr<const AnimatorController> controller;
@@ -87,6 +92,7 @@ class Animator : public Component {
   static Value DefaultOf(const Parameter& p);
 
   Animation* animation_ = nullptr;             // set while listed with it
+  Ref<rig::Ragdoll> ragdoll_;                  // the body's ragdoll, if it has one
   const AnimatorController* bound_ = nullptr;  // the controller the bones and values were made for
   std::vector<Bone> bones_;
   std::vector<Pose> from_, pose_;  // the pose blended from, and the pose shown

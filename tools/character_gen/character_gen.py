@@ -6,8 +6,9 @@
     assets/anim/Character.json                     parameters, states and transitions
 
 A body is a tree of bones (Spline1 the pelvis, Spline2 the chest, Head, and per side Upperarm, Lowerarm,
-Hand, Thigh, Calf, Foot), each with the solid that takes hits, plus a weapon socket in the right hand and
-a few solids that only dress it (hair, caps, vests). The files are data the game loads; this script only
+Hand, Thigh, Calf, Foot), each with its solid, the matching hit collider and the rigid body and joint of
+the ragdoll they make, plus a weapon socket in the right hand and a few solids that only dress it (hair,
+caps, vests). The files are data the game loads; this script only
 saves typing them out. Run it from anywhere:
 
     python3 tools/character_gen/character_gen.py
@@ -20,7 +21,7 @@ import os
 import re
 
 from poses import clips
-from skeleton import all_bones
+from skeleton import RAGDOLL, all_bones
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -60,13 +61,39 @@ def mesh(shape, size, offset, color):
             "offset": [r(o, 3) for o in offset]}
 
 
+def collider(shape, size, offset):
+    """The solid as the hit collider: a box, a ball for the head, a capsule along the limb."""
+    center = [r(o, 3) for o in offset]
+    if shape == "Box":
+        return {"type": "BoxCollider", "size": [r(x, 3) for x in size], "center": center}
+    if shape == "Sphere":
+        return {"type": "SphereCollider", "radius": r(max(size) / 2, 3), "center": center}
+    return {"type": "CapsuleCollider", "radius": r(size[0] / 2, 3), "height": r(size[1] * 2, 3), "center": center}
+
+
+def ragdoll_parts(name, paths):
+    """The bone's body for the ragdoll: kinematic while alive, and its joint to the parent bone (at the
+    bone's own origin, twisting about the limb)."""
+    mass, limits = RAGDOLL[name.split("_")[0]]
+    out = [{"type": "RigidBody", "mass": mass, "isKinematic": True, "linearDamping": 0.05, "angularDamping": 0.3,
+            "continuousCollision": True}]
+    if limits:
+        parent = paths[name].rsplit("/", 1)[0]
+        out.append({"type": "Joint", "connectedBody": parent, "anchor": [0, 0, 0], "axis": [0, 1, 0],
+                    "swingLimit": limits[0], "twistLimit": limits[1]})
+    return out
+
+
 def body(side):
     pal = SIDES[side]
-    nodes = {}
+    layer = "Player" if side == "Player" else "Enemy"
+    nodes, paths = {}, {}
     roots = []
     for name, parent, pos, shape, size, offset, role in all_bones():
-        node = {"name": name, "position": [r(p, 3) for p in pos], "components": [mesh(shape, size, offset, pal[role])],
-                "children": []}
+        paths[name] = (paths[parent] if parent else "Body") + "/" + name
+        node = {"name": name, "layer": layer, "position": [r(p, 3) for p in pos],
+                "components": [mesh(shape, size, offset, pal[role]), collider(shape, size, offset)]
+                + ragdoll_parts(name, paths), "children": []}
         nodes[name] = node
         (nodes[parent]["children"] if parent else roots).append(node)
     extras = ([] if side == "Swat" else [EYES]) + [NECK] + pal["extras"]
@@ -77,8 +104,10 @@ def body(side):
     for node in nodes.values():
         if not node["children"]:
             del node["children"]
-    return {"object": {"name": "Body", "components": [{"type": "Animator", "controller": CONTROLLER}],
-                       "children": roots}}
+    # The root bone first, as the ragdoll wants them.
+    ragdoll = {"type": "Ragdoll", "bones": [paths[name] for name, *_ in all_bones()]}
+    return {"object": {"name": "Body", "layer": layer,
+                       "components": [{"type": "Animator", "controller": CONTROLLER}, ragdoll], "children": roots}}
 
 
 def clip_doc(length, loop, keyed, events):

@@ -9,7 +9,7 @@ SHOULDER = (0.25, 0.34, 0.0)  # right shoulder in the chest's frame
 HIP = (0.1, -0.02, 0.0)       # right hip in the pelvis's frame
 
 # name, parent, rest position in the parent, shape, size, offset, colour role. The left side is made by
-# mirroring the right one.
+# mirroring the right one. Each bone's solid is also its hit collider.
 BONES = [
     ("Spline1", None, (0, HIP_HEIGHT, 0), "Box", (0.34, 0.26, 0.21), (0, 0.05, 0), "belt"),
     ("Spline2", "Spline1", (0, 0.17, 0), "Box", (0.42, 0.36, 0.24), (0, 0.2, 0), "shirt"),
@@ -21,6 +21,12 @@ BONES = [
     ("Calf_R", "Thigh_R", (0, -THIGH, 0), "Capsule", (0.12, 0.22, 0.12), (0, -0.2, 0), "pants"),
     ("Foot_R", "Calf_R", (0, -CALF, 0), "Box", (0.11, 0.08, 0.26), (0, -0.03, 0.06), "shoes"),
 ]
+
+
+# The ragdoll: each bone's mass (kg) and how far its joint to the parent bone swings and twists (degrees).
+RAGDOLL = {"Spline1": (10, None), "Spline2": (12, (20, 15)), "Head": (4, (35, 30)), "Upperarm": (2.5, (80, 40)),
+           "Lowerarm": (1.5, (70, 10)), "Hand": (0.5, (40, 10)), "Thigh": (7, (50, 15)), "Calf": (4, (60, 5)),
+           "Foot": (1, (25, 5))}
 
 
 def mirrored(name):

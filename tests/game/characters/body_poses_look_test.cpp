@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/image_file.h"
 #include "engine/render/render_system.h"
+#include "engine/rig/ragdoll.h"
 #include "tests/game/characters/body_world.h"
 
 namespace {
@@ -47,21 +50,27 @@ struct Figure {
   const char* label;
   const char* side;
   Gun gun;
-  std::vector<std::pair<float, std::function<void(engine::anim::Animator&)>>> steps;
+  std::vector<std::pair<float, std::function<void(engine::Object&)>>> steps;
 };
 
 std::vector<Figure> Figures() {
-  auto run = [](auto& a) { a.SetBool("Run", true); };
+  auto run = [](engine::Object& b) { BodyWorld::AnimatorOf(b).SetBool("Run", true); };
   auto cover = [](bool sit, bool left) {
-    return [=](engine::anim::Animator& a) { BodyWorld::Cover(a, sit, left); };
+    return [=](engine::Object& b) { BodyWorld::Cover(BodyWorld::AnimatorOf(b), sit, left); };
   };
   auto aim = [](int id) {
-    return [=](engine::anim::Animator& a) {
-      a.SetInteger("WeaponId", id);
-      a.SetBool("Aim", true);
+    return [=](engine::Object& b) {
+      BodyWorld::AnimatorOf(b).SetInteger("WeaponId", id);
+      BodyWorld::AnimatorOf(b).SetBool("Aim", true);
     };
   };
-  auto reload = [](auto& a) { a.SetTrigger("Reload"); };
+  auto reload = [](engine::Object& b) { BodyWorld::AnimatorOf(b).SetTrigger("Reload"); };
+  // Shot in the chest from its left: the ragdoll falls into the empty place at the end of the row.
+  auto die = [](engine::Object& b) {
+    auto& ragdoll = *b.GetComponent<engine::rig::Ragdoll>();
+    ragdoll.SetState(engine::rig::RagdollState::Dead);
+    ragdoll.bones[1]->AddImpulse({-40, 0, 0});
+  };
   return {
       {"Idle", "Player", Gun::Rifle, {}},
       {"Run", "Player", Gun::Rifle, {{1.1f, run}}},
@@ -77,14 +86,13 @@ std::vector<Figure> Figures() {
       {"Reload high", "Gangster", Gun::Pistol, {{3, cover(false, true)}, {2.35f, reload}}},
       {"Gangster", "Gangster", Gun::Pistol, {}},
       {"Police", "Police", Gun::Pistol, {}},
-      {"SWAT", "Swat", Gun::Rifle, {}},
-      {"Player", "Player", Gun::Rifle, {}},
+      {"Dead", "Swat", Gun::Rifle, {{2.5f, die}}},
   };
 }
 
-// Needs a display (Xvfb with software GL will do): every side and every pose of the character body on one
-// sheet, two rows of figures turned half toward the camera with their labels, written to
-// <temp>/hc_character_poses.png to look at.
+// Needs a display (Xvfb with software GL will do): every side and every pose of the character body, the
+// fallen ragdoll of a dead one included, on one sheet, two rows of figures turned half toward the camera with
+// their labels, written to <temp>/hc_character_poses.png to look at.
 TEST(CharacterBodyLook, OneSheetShowsTheBodyInEveryPose) {
   engine::render::GlTarget target = engine::render::OpenGlTarget("character poses", 1280, 720);
   if (!target.window) GTEST_SKIP() << target.whyNot;
@@ -110,6 +118,13 @@ TEST(CharacterBodyLook, OneSheetShowsTheBodyInEveryPose) {
   const float width = kSpacing * perRow + 1;
   solid(Shape::Plane, {0, 0, 0}, {width + 6, 1, 30}, {0.36f, 0.38f, 0.36f, 1});
   solid(Shape::Box, {0, kBackRise / 2, kBackDepth}, {width, kBackRise, 2.2f}, kStage);
+  // What a fallen body lands on: the floor and the stage.
+  engine::Object& ground = world.scene->CreateObject("Ground");
+  ground.transform().SetLocalPosition({0, -0.5f, 0});
+  ground.AddComponent<engine::physics::BoxCollider>().SetSize({width + 6, 1, 30});
+  engine::Object& stage = world.scene->CreateObject("StageTop");
+  stage.transform().SetLocalPosition({0, kBackRise / 2, kBackDepth});
+  stage.AddComponent<engine::physics::BoxCollider>().SetSize({width, kBackRise, 2.2f});
 
   struct Placed {
     engine::Object* body;
@@ -155,8 +170,7 @@ TEST(CharacterBodyLook, OneSheetShowsTheBodyInEveryPose) {
   for (int f = 0; f < frames; ++f) {
     for (size_t i = 0; i < figures.size(); ++i)
       for (const auto& [lead, set] : figures[i].steps)
-        if (f == frames - static_cast<int>(lead / BodyWorld::kDt + 0.5f))
-          set(BodyWorld::AnimatorOf(*placed[i].body));
+        if (f == frames - static_cast<int>(lead / BodyWorld::kDt + 0.5f)) set(*placed[i].body);
     world.Step();
   }
 

@@ -9,6 +9,12 @@
 #include "engine/anim/animation_event_receiver.h"
 #include "engine/core/frame_context.h"
 #include "engine/core/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/world.h"
+#include "engine/rig/ragdoll.h"
 #include "tests/case_name.h"
 #include "tests/game/characters/body_world.h"
 
@@ -154,6 +160,67 @@ TEST(CharacterBody, TheReloadClipCallsReloadWeaponOnceAboutTwoAndAHalfSecondsInT
   ASSERT_EQ(counter.frames.size(), 1u);
   EXPECT_NEAR(static_cast<float>(counter.frames[0] - start) * BodyWorld::kDt, 2.6f, 0.05f);
   EXPECT_EQ(animator.currentState(), "CoverSitLeft");
+}
+
+}  // namespace
+
+namespace {
+
+// Every hit part is a bone of the ragdoll, on its side's layer, with its collider where its solid is.
+TEST(CharacterBody, EveryHitPartIsARagdollBoneWithItsColliderOnItsSidesLayer) {
+  BodyWorld world;
+  for (const char* side : test::kSides) {
+    SCOPED_TRACE(side);
+    engine::Object& body = world.Place(side);
+    world.Step();
+    const engine::rig::Ragdoll& ragdoll = *body.GetComponent<engine::rig::Ragdoll>();
+    ASSERT_EQ(ragdoll.bones.size(), 15u);
+    EXPECT_EQ(&ragdoll.bones[0]->transform(), &Bone(body, "Spline1")) << "the root bone first";
+    const int layer =
+        world.loop.context().layers.NameToLayer(std::string(side) == "Player" ? "Player" : "Enemy");
+    for (const auto& [part, parent] : kParts) {
+      engine::Object& bone = Bone(body, part).object();
+      EXPECT_EQ(bone.layer(), layer) << part;
+      EXPECT_NE(bone.GetComponent<engine::physics::Collider>(), nullptr) << part;
+      if (std::string(part) != "Spline1") {
+        const auto* joint = bone.GetComponent<engine::physics::Joint>();
+        ASSERT_NE(joint, nullptr) << part;
+        EXPECT_EQ(&joint->connectedBody->transform(), bone.transform().parent()) << part;
+        EXPECT_TRUE(joint->connected()) << part;
+      }
+    }
+    // A ray at the chest meets the chest.
+    const glm::vec3 chest = Bone(body, "Spline2").position() + glm::vec3(0, 0.2f, 0);
+    auto hit =
+        engine::Frame().Service<engine::physics::World>().Raycast(chest + glm::vec3(0, 0, 3), {0, 0, -1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name(), "Spline2");
+    engine::DestroyImmediate(body);
+  }
+}
+
+// Killed, the body falls as a ragdoll and the animator leaves it lying; revived, it takes its pose again.
+TEST(CharacterBody, DeadItLiesWhereItFellAndRevivedTheAnimatorPosesItAgain) {
+  BodyWorld world;
+  engine::Object& floor = world.scene->CreateObject("Floor");
+  floor.transform().SetLocalPosition({0, -0.5f, 0});
+  floor.AddComponent<engine::physics::BoxCollider>().SetSize({20, 1, 20});
+  engine::Object& body = world.Place("Police");
+  engine::anim::Animator& animator = BodyWorld::AnimatorOf(body);
+  auto& ragdoll = *body.GetComponent<engine::rig::Ragdoll>();
+  world.Step(10);
+  const glm::vec3 standing = Bone(body, "Head").position();
+  ragdoll.SetState(engine::rig::RagdollState::Dead);
+  ragdoll.bones[1]->AddImpulse({0, 0, -40});
+  animator.SetBool("Run", true);  // a graph still running would not bring it back up
+  world.Step(150);
+  EXPECT_LT(Bone(body, "Head").position().y, 0.5f) << "lying on the floor";
+  EXPECT_GT(Bone(body, "Head").position().y, 0.0f);
+
+  ragdoll.SetState(engine::rig::RagdollState::Alive);
+  animator.SetBool("Run", false);
+  world.Step(30);
+  EXPECT_LT(glm::distance(Bone(body, "Head").position(), standing), 0.05f) << "standing again";
 }
 
 }  // namespace

@@ -1,19 +1,23 @@
 #pragma once
-// The authored character bodies in a loop of their own, stepped at 50 fps: what the body template needs
-// registered (solids, animators) and a way to place one.
+// The authored character bodies in a loop of their own, stepped at 50 fps: the game's layers, what the
+// body template needs registered (solids, animators, colliders, the ragdoll) and a way to place one.
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/register_anim.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/rig/register_rig.h"
 
 namespace test {
 
@@ -24,10 +28,14 @@ class BodyWorld {
   static constexpr float kDt = 0.02f;
 
   BodyWorld() {
+    std::ifstream layers(std::string(HC_ASSETS_DIR) + "/layers.json");
+    loop.context().layers.SetNames(nlohmann::json::parse(layers).get<std::vector<std::string>>());
     engine::io::SceneLoader& loader = loop.scenes().loader();
     engine::MeshRenderer::Register(loader.registry());
     engine::Camera::Register(loader.registry());
     engine::anim::RegisterAnimComponents(loader.registry());
+    engine::physics::RegisterPhysicsComponents(loader.registry());
+    engine::rig::RegisterRigComponents(loader.registry());
     loader.SetAssetsDir(HC_ASSETS_DIR);
     scene = &loop.scenes().CreateScene("Bodies");
   }
