@@ -101,7 +101,6 @@ TEST(CharacterBodyLook, OneSheetShowsTheBodyInEveryPose) {
 
   BodyWorld world;
   auto& system = world.loop.context().Service<engine::render::RenderSystem>();
-  system.SetRenderer(gl);
   auto solid = [&](Shape shape, glm::vec3 at, glm::vec3 size, engine::Color color) {
     engine::Object& o = world.scene->CreateObject("Set");
     o.transform().SetLocalPosition(at);
@@ -171,6 +170,7 @@ TEST(CharacterBodyLook, OneSheetShowsTheBodyInEveryPose) {
     for (size_t i = 0; i < figures.size(); ++i)
       for (const auto& [lead, set] : figures[i].steps)
         if (f == frames - static_cast<int>(lead / BodyWorld::kDt + 0.5f)) set(*placed[i].body);
+    if (f == frames - 1) system.SetRenderer(gl);  // only the last frame is looked at
     world.Step();
   }
 
