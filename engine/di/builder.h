@@ -81,6 +81,7 @@ class Builder {
     reg.create = &detail::Create<T>;
     reg.destroy = &detail::Destroy<T>;
     if constexpr (HasInject<T>) reg.inject = &detail::InjectInto<T>;
+    if constexpr (std::is_base_of_v<IDisposable, T>) reg.asDisposable = &detail::As<T, IDisposable>;
     return RegistrationBuilder<T>(reg);
   }
 

@@ -23,4 +23,13 @@ class ITickable {
   virtual void Tick() = 0;
 };
 
+// Not a phase but the end: when a scope is disposed, every object it created that implements this is
+// told, newest first, before any of them is destroyed. An object that others can still call (a handler
+// on an application-long command) lets go of them here, so no call reaches a half-freed scope.
+class IDisposable {
+ public:
+  virtual ~IDisposable() = default;
+  virtual void Dispose() = 0;
+};
+
 }  // namespace engine::di

@@ -46,7 +46,8 @@ struct Registration {
   IInitializable* (*asInitializable)(void*) = nullptr;
   IStartable* (*asStartable)(void*) = nullptr;
   ITickable* (*asTickable)(void*) = nullptr;
-  size_t index = 0;  // position in its scope, set when the scope takes it
+  IDisposable* (*asDisposable)(void*) = nullptr;  // any registered class, entry point or not
+  size_t index = 0;                               // position in its scope, set when the scope takes it
 };
 
 }  // namespace detail

@@ -98,7 +98,7 @@ void* Resolver::Construct(const detail::Registration& reg) {
     throw;
   }
   constructing_.pop_back();
-  owned_.push_back({object, reg.destroy});
+  owned_.push_back({object, reg.destroy, reg.asDisposable});
   return object;
 }
 
@@ -117,6 +117,9 @@ void Resolver::ReleaseObjects() {
   foreign_.clear();
   std::vector<Owned> owned = std::move(owned_);
   owned_.clear();
+  // Every Dispose before any delete: a disposing object may still reach the others.
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it)
+    if (it->asDisposable) it->asDisposable(it->object)->Dispose();
   for (auto it = owned.rbegin(); it != owned.rend(); ++it) it->destroy(it->object);
 }
 

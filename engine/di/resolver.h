@@ -60,7 +60,7 @@ class Resolver {
   // Stops all resolution; objects stay until ReleaseObjects.
   void MarkDisposed();
   void DetachParent() { parent_ = nullptr; }
-  // Destroys the objects this scope created, newest first.
+  // Disposes the objects this scope created, then destroys them, each newest first.
   void ReleaseObjects();
 
  private:
@@ -71,6 +71,7 @@ class Resolver {
   struct Owned {
     void* object;
     void (*destroy)(void*);
+    IDisposable* (*asDisposable)(void*);
   };
 
   void* Lookup(uint32_t type, std::string (*typeName)(), bool required);

@@ -142,6 +142,33 @@ TEST_F(DiScopeBuild, DisposeStopsTicksAndDestroysOwnedObjectsNewestFirst) {
   j.clear();
 }
 
+TEST_F(DiScopeBuild, DisposeTellsEveryDisposableObjectBeforeAnyIsDestroyed) {
+  struct Disposable : engine::di::IDisposable {
+    explicit Disposable(Journal& j) : j(j) {}
+    ~Disposable() override { j.push_back("delete D"); }
+    void Dispose() override { j.push_back("Dispose D"); }
+    Journal& j;
+  };
+  struct Later : Disposable {
+    explicit Later(Journal& j, Disposable&) : Disposable(j) {}
+    void Dispose() override { j.push_back("Dispose L"); }
+  };
+  Disposable borrowed{j};
+  Builder b = Make();
+  b.RegisterInstance(borrowed);  // not ours to dispose
+  b.Register<Plain<'P'>>(Lifetime::Scoped);
+  b.Register<Disposable>(Lifetime::Scoped);
+  b.Register<Later>(Lifetime::Scoped);
+  Scope scope(std::move(b));
+  scope.Build();
+  scope.Resolve<Plain<'P'>>();
+  scope.Resolve<Later>();
+  j.clear();
+  scope.Dispose();
+  EXPECT_EQ(j, (Journal{"Dispose L", "Dispose D", "delete D", "delete D", "delete P"}));
+  j.clear();
+}
+
 TEST_F(DiScopeBuild, DisposingAParentDisposesItsChildrenFirst) {
   struct UsesParent {
     Plain<'P'>* p = nullptr;
