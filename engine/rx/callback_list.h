@@ -7,11 +7,21 @@
 
 #include "engine/rx/subscription.h"
 
+namespace engine::rx {
+
+// How a run treats a callback removed while it runs. Live (every reactive type) no longer calls it;
+// Snapshot still does, so a run calls exactly the callbacks present when it began (platform input events,
+// whose handlers may come and go while they are told).
+enum class Raise : uint8_t { Live, Snapshot };
+
+}  // namespace engine::rx
+
 namespace engine::rx::detail {
 
 // The observer list behind every reactive type, safe against the callbacks it runs:
-// - a callback removed during a run is not called later in that run; one added during a run is not called
-//   in it (removals leave tombstones, compacted when the outermost run ends, so indices stay put);
+// - a callback removed during a run is not called later in that run (unless the list raises Snapshot);
+//   one added during a run is not called in it (removals leave tombstones, compacted when the outermost
+//   run ends, so indices stay put);
 // - the list may be destroyed by one of its callbacks: the running loops stop and the callbacks (one of
 //   them is still executing) are kept alive by the outermost run until it returns;
 // - a steady-state run allocates nothing: entries sit behind stable pointers and are walked by index.
@@ -21,7 +31,7 @@ class CallbackList {
   using Id = uint64_t;
   using Fn = std::function<void(A...)>;
 
-  CallbackList() = default;
+  explicit CallbackList(Raise raise = Raise::Live) : snapshot_(raise == Raise::Snapshot) {}
   CallbackList(const CallbackList&) = delete;
   CallbackList& operator=(const CallbackList&) = delete;
   ~CallbackList() {
@@ -46,6 +56,7 @@ class CallbackList {
       --live_;
       if (running_) {
         entries_[i]->alive = false;
+        entries_[i]->removedAtRun = runs_;
         dirty_ = true;
       } else {
         // Out of the vector before it dies: its captures' destructors may come back to this list.
@@ -60,7 +71,10 @@ class CallbackList {
   void Clear() {
     live_ = 0;
     if (running_) {
-      for (auto& e : entries_) e->alive = false;
+      for (auto& e : entries_) {
+        if (e->alive) e->removedAtRun = runs_;
+        e->alive = false;
+      }
       dirty_ = true;
     } else {
       auto dead = std::move(entries_);
@@ -82,7 +96,8 @@ class CallbackList {
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
       Entry& e = *entries_[i];
-      if (!e.alive) continue;
+      // A snapshot run still calls what was removed after it began.
+      if (!e.alive && !(snapshot_ && e.removedAtRun >= mine)) continue;
       e.fn(args...);
       if (!run.alive) return false;
       if (kLatestOnly && runs_ != mine) break;
@@ -110,6 +125,7 @@ class CallbackList {
     Entry(Id i, Fn f) : id(i), fn(std::move(f)) {}
     Id id;
     Fn fn;
+    uint64_t removedAtRun = 0;  // runs begun when it was removed during one
     bool alive = true;
   };
   struct Run {
@@ -146,6 +162,7 @@ class CallbackList {
   uint64_t runs_ = 0;
   size_t live_ = 0;
   bool dirty_ = false;
+  bool snapshot_ = false;
 };
 
 // Adds `fn` to the list and returns the subscription that removes it; a no-op once the list is gone.

@@ -44,23 +44,30 @@ TEST(EventTest, SubscriptionRemovesTheCallbackAndOutlivesTheEvent) {
   late.Dispose();  // the event is gone: nothing to do
 }
 
-// Changes made by a callback during Invoke: who is called in that same Invoke.
+// Changes made by a callback during Invoke: who is called in that same Invoke. A snapshot event still
+// calls the ones removed meanwhile; neither calls one added meanwhile.
 TEST(EventTest, ChangesDuringInvokeApplyFromTheNextInvoke) {
+  using engine::rx::Raise;
   struct Case {
     const char* name;
+    Raise raise;
     int action;  // 0: a removes itself, 1: a removes b, 2: a adds c, 3: a clears
     Journal first, second;
   };
   const Case cases[] = {
-      {"remove self", 0, {"a", "b"}, {"b"}},
-      {"remove later one", 1, {"a"}, {"a"}},
-      {"add new one", 2, {"a", "b"}, {"a", "b", "c"}},
-      {"clear", 3, {"a"}, {}},
+      {"remove self", Raise::Live, 0, {"a", "b"}, {"b"}},
+      {"remove later one", Raise::Live, 1, {"a"}, {"a"}},
+      {"add new one", Raise::Live, 2, {"a", "b"}, {"a", "b", "c"}},
+      {"clear", Raise::Live, 3, {"a"}, {}},
+      {"snapshot: remove self", Raise::Snapshot, 0, {"a", "b"}, {"b"}},
+      {"snapshot: remove later one", Raise::Snapshot, 1, {"a", "b"}, {"a"}},
+      {"snapshot: add new one", Raise::Snapshot, 2, {"a", "b"}, {"a", "b", "c"}},
+      {"snapshot: clear", Raise::Snapshot, 3, {"a", "b"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Journal j;
-    Event<> e;
+    Event<> e(c.raise);
     Event<>::Id idA = 0, idB = 0;
     bool done = false;
     idA = e.Add([&] {
@@ -79,6 +86,22 @@ TEST(EventTest, ChangesDuringInvokeApplyFromTheNextInvoke) {
     e.Invoke();
     EXPECT_EQ(j, c.second);
   }
+}
+
+// A snapshot is taken per Invoke: one nested after a removal no longer calls the removed callback.
+TEST(EventTest, ANestedSnapshotInvokeSkipsWhatWasRemovedBeforeIt) {
+  Journal j;
+  Event<int> e(engine::rx::Raise::Snapshot);
+  Event<int>::Id idC = 0;
+  e.Add([&](int n) {
+    j.push_back(test::Tagged("a", n));
+    if (n != 1) return;
+    e.Remove(idC);
+    e.Invoke(2);
+  });
+  idC = e.Add([&](int n) { j.push_back(test::Tagged("c", n)); });
+  e.Invoke(1);
+  EXPECT_EQ(j, (Journal{"a1", "a2", "c1"}));
 }
 
 // A nested Invoke runs in full; the outer one then carries on with the callbacks after the one that nested.
