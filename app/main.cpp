@@ -10,7 +10,7 @@
 #include "engine/audio/mixer_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
-#include "engine/input/pointer.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/ad_overlay.h"
 #include "engine/platform/cursor.h"
 #include "engine/platform/platform.h"
@@ -80,14 +80,16 @@ int Run(const Options& opt) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   bool running = true;
-  engine::input::Pointer& pointer = engine::input::CurrentPointer();
+  engine::input::InputSystem& input = engine::input::CurrentInput();
   for (long frame = 0; running && (opt.frames < 0 || frame < opt.frames); ++frame) {
     float dt = 1.0f / 60.0f;
     if (window) {
+      glm::ivec2 size(0);
+      SDL_GetWindowSize(window->window, &size.x, &size.y);
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) running = false;
-        pointer.Feed(e);
+        input.Feed(e, size);
       }
       auto now = Clock::now();
       dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());

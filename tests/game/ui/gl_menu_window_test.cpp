@@ -104,9 +104,9 @@ TEST_F(GlMenuWindow, DrawsTheMainMenuReadablyAndPlayAnswersTheMouse) {
   EXPECT_GT(panel, glyphs);
 
   // A click with the mouse.
-  engine::input::CurrentPointer().Feed(Button(SDL_MOUSEBUTTONDOWN, play.center()));
+  engine::input::CurrentInput().Feed(Button(SDL_MOUSEBUTTONDOWN, play.center()), {1280, 720});
   Steps(1);
-  engine::input::CurrentPointer().Feed(Button(SDL_MOUSEBUTTONUP, play.center()));
+  engine::input::CurrentInput().Feed(Button(SDL_MOUSEBUTTONUP, play.center()), {1280, 720});
   Steps(1);
   EXPECT_EQ(State(), game::GameState::StartLevel);
   EXPECT_FALSE(mainMenu->IsOpend.Value());

@@ -64,7 +64,7 @@ struct MenuFixture : ::testing::Test {
 
   SaveDir dir;
   engine::Loop loop;
-  engine::input::ScriptedPointer script{engine::input::CurrentPointer()};
+  engine::input::ScriptedPointer script{engine::input::CurrentInput()};
   engine::Scene& scene = loop.scenes().CreateScene("_Root");
   game::SaveFeature* save = nullptr;
   game::GameBehavior* behavior = nullptr;
