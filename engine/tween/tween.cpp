@@ -46,6 +46,11 @@ Tween& Tween::LinkTo(const Object& object) {
   return *this;
 }
 
+Tween& Tween::LinkTo(std::shared_ptr<const Anchor> anchor) {
+  if (auto t = tween_.lock()) t->link = std::move(anchor);
+  return *this;
+}
+
 void Tween::Kill(bool complete) {
   auto t = tween_.lock();
   if (!t || t->killed) return;

@@ -27,6 +27,9 @@ class Tween {
   // Dies, silently, with this component or object as well as with its own target.
   Tween& LinkTo(const Component& component);
   Tween& LinkTo(const Object& object);
+  // With an anchor of the caller's own: setting its `alive` to false kills every tween linked to it (a
+  // view dropping all the tweens it started, at once).
+  Tween& LinkTo(std::shared_ptr<const Anchor> anchor);
 
   // Stops it. With `complete` it first jumps to its end, running its callbacks.
   void Kill(bool complete = false);

@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/io/component_registry.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
@@ -21,6 +22,29 @@ float Canvas::ScaleFor(glm::vec2 screen) const {
   const float w = std::log2(screen.x / referenceResolution.x);
   const float h = std::log2(screen.y / referenceResolution.y);
   return std::exp2(w + (h - w) * m);
+}
+
+bool Canvas::RootRect(glm::vec2 screen, Rect& rect, float& scale, float* depth) const {
+  if (renderMode == Mode::Overlay) {
+    rect = {glm::vec2(0.0f), screen};
+    scale = ScaleFor(screen);
+    return true;
+  }
+  const Camera* camera = FrontCamera();
+  if (!camera || screen.y <= 0) return false;
+  const Transform& t = transform();
+  const glm::vec3 at = camera->WorldToScreenPoint(t.position(), glm::ivec2(screen));
+  if (!(at.z > camera->nearClip)) return false;
+  if (depth) *depth = at.z;
+  const float halfFov = glm::radians(std::clamp(camera->fieldOfView, 0.1f, 179.0f)) * 0.5f;
+  const float pixelsPerMetre = screen.y / (2 * at.z * std::tan(halfFov));
+  scale = std::abs(t.lossyScale().x) * pixelsPerMetre;
+  const RectTransform* rt = object().GetComponent<RectTransform>();
+  const glm::vec2 size = (rt ? rt->sizeDelta : glm::vec2(0.0f)) * scale;
+  const glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
+  rect.min = glm::vec2(at) - size * pivot;
+  rect.max = rect.min + size;
+  return true;
 }
 
 bool Canvas::isRoot() const {
@@ -43,11 +67,12 @@ void Canvas::OnDisable() {
 
 void Canvas::Layout(glm::vec2 screen) {
   nodes_.clear();
-  scale_ = ScaleFor(screen);
-  const Rect whole{glm::vec2(0.0f), screen};
+  Rect root;
+  if (!RootRect(screen, root, scale_, &depth_)) return;
   Cascade c;
-  c.clip = whole;
-  Visit(transform(), whole, c, true);
+  c.clip = {glm::vec2(0.0f), screen};
+  c.blocksRaycasts = renderMode == Mode::Overlay;
+  Visit(transform(), root, c, true);
 }
 
 void Canvas::Visit(Transform& t, const Rect& parent, Cascade c, bool root) {
@@ -102,6 +127,15 @@ void Canvas::Register(io::ComponentRegistry& registry) {
     r.Get("scaleWithScreenSize", c.scaleWithScreenSize);
     r.Get("scaleFactor", c.scaleFactor);
     r.Get("sortOrder", c.sortOrder);
+    if (r.Has("renderMode")) {
+      const std::string mode = r.Child("renderMode").As<std::string>();
+      if (mode == "Overlay")
+        c.renderMode = Mode::Overlay;
+      else if (mode == "World")
+        c.renderMode = Mode::World;
+      else
+        r.Child("renderMode").Fail("expected Overlay or World");
+    }
   });
 }
 

@@ -18,12 +18,19 @@ namespace engine::ui {
 
 class RectTransform;
 
-// A screen-space overlay: the root of a UI tree, drawn over the 3D view. Its own rectangle is the whole
-// screen. Layout is authored at a reference resolution and scaled to the screen: the scale follows the
-// width (match 0), the height (match 1) or a blend of the two. Canvases draw by sort order, lowest first;
-// in a canvas parents draw before children and children in order, so the last drawn is the front-most.
+// The root of a UI tree. An overlay canvas covers the screen: its own rectangle is the whole screen, and
+// layout authored at a reference resolution is scaled to the screen: the scale follows the width
+// (match 0), the height (match 1) or a blend of the two. A world canvas hangs in the 3D scene at its
+// object's position, as the front camera (the enabled one of highest depth) sees it: its rectangle is its
+// RectTransform's size about its pivot there, in canvas units of the object's world scale in metres, so
+// it shrinks with distance; behind the camera it is not drawn. World canvases are decoration: they draw
+// after the 3D view and below every overlay canvas, the farthest first, and never catch the pointer.
+// Overlay canvases draw by sort order, lowest first; in a canvas parents draw before children and
+// children in order, so the last drawn is the front-most.
 class Canvas final : public Component {
  public:
+  enum class Mode : uint8_t { Overlay, World };
+  Mode renderMode = Mode::Overlay;
   glm::vec2 referenceResolution{1280, 720};
   float matchWidthOrHeight = 0.5f;
   bool scaleWithScreenSize = true;  // false: a constant `scaleFactor`
@@ -31,6 +38,10 @@ class Canvas final : public Component {
   int sortOrder = 0;
 
   float ScaleFor(glm::vec2 screen) const;
+  // The canvas's own rectangle and scale on a screen of this size, as of now, and for a world canvas its
+  // distance in front of the camera; false when it is not drawn (a world canvas behind the camera, or
+  // with no camera at all).
+  bool RootRect(glm::vec2 screen, Rect& rect, float& scale, float* depth = nullptr) const;
   // A canvas inside another canvas is drawn as part of the outer one.
   bool isRoot() const;
 
@@ -43,6 +54,8 @@ class Canvas final : public Component {
   // The front-most raycast target at the point, from the last layout; null when none.
   Graphic* Raycast(glm::vec2 point) const;
   float scale() const { return scale_; }
+  // A world canvas's distance in front of the camera at the last layout.
+  float depth() const { return depth_; }
 
   static void Register(io::ComponentRegistry& registry);
 
@@ -66,6 +79,7 @@ class Canvas final : public Component {
 
   std::vector<Node> nodes_;  // in draw order; rebuilt by every layout, so valid until the scene changes
   float scale_ = 1;
+  float depth_ = 0;
   bool registered_ = false;
 };
 

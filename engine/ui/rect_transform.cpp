@@ -53,20 +53,25 @@ const Canvas* RootCanvasOf(const Transform& from) {
 
 float RectTransform::ComputeScale() const {
   const Canvas* root = RootCanvasOf(transform());
-  return root ? root->ScaleFor(glm::vec2(Ui().screenSize())) : 1.0f;
+  Rect rect;
+  float scale = 1;
+  if (root && !root->RootRect(glm::vec2(Ui().screenSize()), rect, scale)) return 1.0f;
+  return scale;
 }
 
 Rect RectTransform::ComputeScreenRect() const {
   const Canvas* root = RootCanvasOf(transform());
   const glm::vec2 screen = glm::vec2(Ui().screenSize());
-  const Rect screenRect{glm::vec2(0.0f), screen};
-  if (root && &root->object() == &object()) return screenRect;
-  const float scale = root ? root->ScaleFor(screen) : 1.0f;
+  Rect rootRect{glm::vec2(0.0f), screen};
+  float scale = 1;
+  // A world canvas out of view has nowhere on the screen: an empty rectangle.
+  if (root && !root->RootRect(screen, rootRect, scale)) return Rect{};
+  if (root && &root->object() == &object()) return rootRect;
 
   const Transform* p = transform().parent();
   const RectTransform* parentRect = nullptr;
   for (; p && !parentRect; p = p->parent()) parentRect = p->object().GetComponent<RectTransform>();
-  return Place(parentRect ? parentRect->ComputeScreenRect() : screenRect, scale);
+  return Place(parentRect ? parentRect->ComputeScreenRect() : rootRect, scale);
 }
 
 const UiParts& RectTransform::parts() {

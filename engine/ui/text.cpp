@@ -54,6 +54,7 @@ void Text::Draw(render::Renderer& renderer, const DrawState& state) {
   run_.origin = state.rect.min;
   run_.boxSize = state.rect.size();
   run_.pixelSize = fontSize * state.scale * transform().localScale().y;
+  if (!(run_.pixelSize > 0)) return;  // scaled to nothing (a marker waiting to pop up)
   run_.align = align;
   run_.verticalAlign = verticalAlign;
   run_.wrap = wrap;

@@ -4,6 +4,7 @@
 
 #include "engine/core/frame_context.h"
 #include "engine/input/pointer.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -31,20 +32,31 @@ void UiSystem::Register(Canvas& canvas) {
 
 void UiSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
+namespace {
+
+// Draw order: world canvases before overlays, a farther world canvas before a nearer one.
+bool DrawsBefore(const Canvas& a, const Canvas& b) {
+  const bool aWorld = a.renderMode == Canvas::Mode::World, bWorld = b.renderMode == Canvas::Mode::World;
+  if (aWorld != bWorld) return aWorld;
+  return aWorld ? a.depth() > b.depth() : a.sortOrder < b.sortOrder;
+}
+
+}  // namespace
+
 void UiSystem::Sort() {
   // Insertion sort: stable, in place, and the list is short and nearly always sorted already.
   for (size_t i = 1; i < canvases_.size(); ++i) {
     Canvas* c = canvases_[i];
     size_t j = i;
-    for (; j > 0 && canvases_[j - 1]->sortOrder > c->sortOrder; --j) canvases_[j] = canvases_[j - 1];
+    for (; j > 0 && DrawsBefore(*c, *canvases_[j - 1]); --j) canvases_[j] = canvases_[j - 1];
     canvases_[j] = c;
   }
 }
 
 void UiSystem::Layout() {
-  Sort();
   const glm::vec2 screen(screen_);
   for (Canvas* c : canvases_) c->Layout(screen);
+  Sort();
 }
 
 void UiSystem::Draw(render::Renderer& renderer) {
@@ -65,6 +77,13 @@ Graphic* UiSystem::RaycastLaidOut(glm::vec2 point) const {
 }
 
 UiSystem& Ui() { return Frame().Service<UiSystem>(); }
+
+const Camera* FrontCamera() {
+  const Camera* front = nullptr;
+  for (const Camera* c : Frame().Service<render::RenderSystem>().cameras())
+    if (!front || c->depth >= front->depth) front = c;
+  return front;
+}
 
 bool IsPointerOverUi(glm::vec2 screenPoint) { return Ui().IsPointerOverUi(screenPoint); }
 

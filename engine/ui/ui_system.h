@@ -6,6 +6,9 @@
 #include "engine/core/hooks.h"
 #include "engine/ui/event_system.h"
 
+namespace engine {
+class Camera;
+}
 namespace engine::render {
 class Renderer;
 }
@@ -37,7 +40,8 @@ class UiSystem {
   glm::ivec2 screenSize() const { return screen_; }
   void SetScreenSize(glm::ivec2 size) { screen_ = size; }
 
-  // Lays out every canvas, lowest sort order first.
+  // Lays out every canvas, then puts them in draw order: world canvases first, the farthest first, then
+  // overlay canvases by sort order.
   void Layout();
   // Lays out for the renderer's screen and draws every canvas in order.
   void Draw(render::Renderer& renderer);
@@ -61,6 +65,10 @@ class UiSystem {
 
 // The running game's UI.
 UiSystem& Ui();
+
+// The camera the player looks through: of the enabled cameras the one drawn last (highest depth, the
+// later enabled of equals); null when none is. World canvases hang in its view.
+const Camera* FrontCamera();
 
 // True when the point is over any UI element that catches the pointer.
 bool IsPointerOverUi(glm::vec2 screenPoint);
