@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rig/register_rig.h"
+#include "engine/tween/register_tween.h"
 #include "engine/ui/register_ui.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_lifetime_scope.h"
@@ -31,6 +32,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry, const std::stri
   engine::nav::RegisterNavComponents(registry);
   engine::anim::RegisterAnimComponents(registry);
   engine::ui::RegisterUiComponents(registry);
+  engine::tween::RegisterTweenComponents(registry);
   registry.Register<SaveFeature>("SaveFeature", &ReadSaveFeatureFields);
   CameraFeature::Register(registry);
   GameBehavior::Register(registry);

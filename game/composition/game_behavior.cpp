@@ -11,6 +11,7 @@
 #include "game/services/music_feature.h"
 #include "game/services/save_feature.h"
 #include "game/services/sdk_feature.h"
+#include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
 #include "game/ui/menu_overlay_window_view_model.h"
@@ -26,6 +27,7 @@ void GameBehavior::Inject(engine::di::Resolver& resolver) {
   MusicFeature = &resolver.Resolve<game::MusicFeature>();
   SdkFeature = &resolver.Resolve<game::SdkFeature>();
   LoadingWindowViewModel = &resolver.Resolve<game::LoadingWindowViewModel>();
+  HudWindowViewModel = &resolver.Resolve<game::HudWindowViewModel>();
   MenuOverlayWindowViewModel = &resolver.Resolve<game::MenuOverlayWindowViewModel>();
   MainMenuWindowViewModel = &resolver.Resolve<game::MainMenuWindowViewModel>();
 }

@@ -21,6 +21,7 @@ class MusicFeature;
 class SdkFeature;
 class LevelsFactory;
 class LoadingWindowViewModel;
+class HudWindowViewModel;
 class MenuOverlayWindowViewModel;
 class MainMenuWindowViewModel;
 
@@ -39,6 +40,7 @@ class GameBehavior : public engine::Component, public engine::di::Injectable {
   game::MusicFeature* MusicFeature = nullptr;
   game::SdkFeature* SdkFeature = nullptr;
   engine::Ref<game::LoadingWindowViewModel> LoadingWindowViewModel;
+  engine::Ref<game::HudWindowViewModel> HudWindowViewModel;
   engine::Ref<game::MenuOverlayWindowViewModel> MenuOverlayWindowViewModel;
   engine::Ref<game::MainMenuWindowViewModel> MainMenuWindowViewModel;
 

@@ -5,6 +5,7 @@
 #include "engine/bus/message_bus.h"
 #include "engine/core/frame_context.h"
 #include "engine/di/builder.h"
+#include "engine/input/input_system.h"
 #include "engine/io/component_registry.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_starter.h"
@@ -21,6 +22,7 @@
 #include "game/services/settings_feature.h"
 #include "game/services/sound_factory.h"
 #include "game/services/sound_feature.h"
+#include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
 #include "game/ui/menu_overlay_window_view_model.h"
@@ -62,6 +64,7 @@ void GameLifetimeScope::Register(engine::io::ComponentRegistry& registry) {
                                          r.Need("_adConfig", s._adConfig);
                                          r.Need("_canvasOverlay", s._canvasOverlay);
                                          r.Need("_loadingWindowViewModel", s._loadingWindowViewModel);
+                                         r.Need("_hudWindowViewModel", s._hudWindowViewModel);
                                          r.Need("_menuOverlayWindowViewModel", s._menuOverlayWindowViewModel);
                                          r.Need("_mainMenuWindowViewModel", s._mainMenuWindowViewModel);
                                          r.Need("_settingsWindowViewModel", s._settingsWindowViewModel);
@@ -108,6 +111,8 @@ void GameLifetimeScope::RegisterInstances(engine::di::Builder& builder) {
   builder.RegisterInstance(Required(_saveFeature, *this, "_saveFeature"));
   builder.RegisterInstance(Required(_cameraFeature, *this, "_cameraFeature"));
   builder.RegisterInstance(Required(_gameBehavior, *this, "_gameBehavior"));
+  // The engine's input, which every player character builds its actions on.
+  builder.RegisterInstance(engine::input::CurrentInput());
 }
 
 void GameLifetimeScope::RegisterConfigs(engine::di::Builder& builder) {
@@ -153,6 +158,7 @@ void GameLifetimeScope::RegisterViewModels(engine::di::Builder& builder) {
   uiModel_ = std::make_unique<UiModel>(Required(_canvasOverlay, *this, "_canvasOverlay"));
   builder.RegisterInstance(*uiModel_);
   builder.RegisterInstance(Required(_loadingWindowViewModel, *this, "_loadingWindowViewModel"));
+  builder.RegisterInstance(Required(_hudWindowViewModel, *this, "_hudWindowViewModel"));
   builder.RegisterInstance(Required(_menuOverlayWindowViewModel, *this, "_menuOverlayWindowViewModel"));
   builder.RegisterInstance(Required(_mainMenuWindowViewModel, *this, "_mainMenuWindowViewModel"));
   builder.RegisterInstance(Required(_settingsWindowViewModel, *this, "_settingsWindowViewModel"));

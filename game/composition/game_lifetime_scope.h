@@ -18,6 +18,7 @@ class SaveFeature;
 class CameraFeature;
 class GameBehavior;
 class LoadingWindowViewModel;
+class HudWindowViewModel;
 class MenuOverlayWindowViewModel;
 class MainMenuWindowViewModel;
 class SettingsWindowViewModel;
@@ -33,6 +34,7 @@ class GameLifetimeScope : public engine::di::LifetimeScope {
       _allCharactersConfig, _weaponsUiConfig, _menuOverlayUiConfig, soundConfig, _adConfig;
   engine::Ref<engine::ui::Canvas> _canvasOverlay;
   engine::Ref<LoadingWindowViewModel> _loadingWindowViewModel;
+  engine::Ref<HudWindowViewModel> _hudWindowViewModel;
   engine::Ref<MenuOverlayWindowViewModel> _menuOverlayWindowViewModel;
   engine::Ref<MainMenuWindowViewModel> _mainMenuWindowViewModel;
   engine::Ref<SettingsWindowViewModel> _settingsWindowViewModel;

@@ -4,6 +4,7 @@
 #include "game/flow/levels_factory.h"
 #include "game/services/camera_feature.h"
 #include "game/services/save_feature.h"
+#include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/loading_window_view_model.h"
 
 namespace game {
@@ -12,6 +13,8 @@ void LoadLevelAction::OnExecute() {
   GameBehavior& game = agent();
   game.CameraFeature->HideRootCamera();
   game.LoadingWindowViewModel->Open();
+  game.HudWindowViewModel->SetActiveCrosshairUiCommand.Execute(false);
+  game.HudWindowViewModel->SetActiveGoToAimAreaUiCommand.Execute(false);
   game.LevelsFactory->SpawnLevel(game.SaveFeature->GetLevelSaveData().CurrentLevel.Value(),
                                  [this] { OnLoad(); });
 }

@@ -5,6 +5,7 @@
 #include "game/services/cursor_feature.h"
 #include "game/services/music_feature.h"
 #include "game/services/sdk_feature.h"
+#include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
 #include "game/ui/menu_overlay_window_view_model.h"
 
@@ -15,6 +16,7 @@ void StartLevelAction::OnExecute() {
   game.CameraFeature->Init();
   game.MenuOverlayWindowViewModel->Close();
   game.MainMenuWindowViewModel->Close();
+  game.HudWindowViewModel->Open();
   game.CursorFeature->LockCursor();
   game.MusicFeature->DestroyMainMenuMusic();
   game.MusicFeature->SetRandomOnLevelMusic();

@@ -1,12 +1,14 @@
 #include "game/composition/won_level_action.h"
 
 #include "game/services/cursor_feature.h"
+#include "game/ui/hud/hud_window_view_model.h"
 
 namespace game {
 
 void WonLevelAction::OnExecute() {
   GameBehavior& game = agent();
   game.CursorFeature->UnlockCursor();
+  game.HudWindowViewModel->Close();
 }
 
 }  // namespace game

@@ -1,6 +1,11 @@
 #include "game/ui/register_ui_components.h"
 
 #include "engine/io/component_registry.h"
+#include "game/ui/hud/crosshair_view.h"
+#include "game/ui/hud/crosshair_view_model.h"
+#include "game/ui/hud/go_to_aim_area_img.h"
+#include "game/ui/hud/hud_window_view.h"
+#include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/loading_window_view.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view.h"
@@ -9,6 +14,12 @@
 #include "game/ui/menu_overlay_window_view_model.h"
 #include "game/ui/money_view.h"
 #include "game/ui/money_view_model.h"
+#include "game/ui/overhead/character_damage_view.h"
+#include "game/ui/overhead/character_damage_view_model.h"
+#include "game/ui/overhead/character_hp_bar_view.h"
+#include "game/ui/overhead/character_hp_bar_view_model.h"
+#include "game/ui/overhead/character_view.h"
+#include "game/ui/overhead/character_view_model.h"
 #include "game/ui/settings_window_view.h"
 #include "game/ui/settings_window_view_model.h"
 
@@ -25,6 +36,17 @@ void RegisterUiComponents(engine::io::ComponentRegistry& registry) {
   SettingsWindowView::Register(registry);
   MoneyViewModel::Register(registry);
   MoneyView::Register(registry);
+  HudWindowViewModel::Register(registry);
+  HudWindowView::Register(registry);
+  GoToAimAreaImg::Register(registry);
+  CrosshairViewModel::Register(registry);
+  CrosshairView::Register(registry);
+  CharacterHpBarViewModel::Register(registry);
+  CharacterHpBarView::Register(registry);
+  CharacterDamageViewModel::Register(registry);
+  CharacterDamageView::Register(registry);
+  CharacterViewModel::Register(registry);
+  CharacterView::Register(registry);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/di/resolver.h"
 #include "game/services/sdk_feature.h"
+#include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
 #include "game/ui/menu_overlay_window_view_model.h"
@@ -12,6 +13,7 @@ namespace game {
 void UiEntryPoint::Inject(engine::di::Resolver& resolver) {
   _sdkFeature = &resolver.Resolve<SdkFeature>();
   _loadingWindowViewModel = &resolver.Resolve<LoadingWindowViewModel>();
+  _hudWindowViewModel = &resolver.Resolve<HudWindowViewModel>();
   _mainMenuWindowViewModel = &resolver.Resolve<MainMenuWindowViewModel>();
   _menuOverlayWindowViewModel = &resolver.Resolve<MenuOverlayWindowViewModel>();
   _settingsWindowViewModel = &resolver.Resolve<SettingsWindowViewModel>();
@@ -23,7 +25,7 @@ void UiEntryPoint::Initialize() {
 
 void UiEntryPoint::Init() {
   _loadingWindowViewModel->Init();
-  // The HUD window goes here.
+  _hudWindowViewModel->Init();
   _mainMenuWindowViewModel->Init();
   // Then the weapon shop, its item list (the rows must exist before the windows below), and the lose and
   // won windows.

@@ -9,6 +9,7 @@ namespace game {
 
 class SdkFeature;
 class LoadingWindowViewModel;
+class HudWindowViewModel;
 class MainMenuWindowViewModel;
 class MenuOverlayWindowViewModel;
 class SettingsWindowViewModel;
@@ -26,6 +27,7 @@ class UiEntryPoint final : public engine::di::IInitializable {
  private:
   SdkFeature* _sdkFeature = nullptr;
   LoadingWindowViewModel* _loadingWindowViewModel = nullptr;
+  HudWindowViewModel* _hudWindowViewModel = nullptr;
   MainMenuWindowViewModel* _mainMenuWindowViewModel = nullptr;
   MenuOverlayWindowViewModel* _menuOverlayWindowViewModel = nullptr;
   SettingsWindowViewModel* _settingsWindowViewModel = nullptr;

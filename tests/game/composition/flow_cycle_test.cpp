@@ -13,10 +13,18 @@ using Journal = test::FlowFixture::Journal;
 // The first pre-start of a run: the loading window gives way to the menu overlay on the main menu.
 const Journal kMainMenu = {"full screen",    "to main menu", "menu music",
                            "loading hidden", "menu shown",   "main menu shown"};
-// Play pressed: the level's cameras and music, the menu windows gone.
-const Journal kStartLevel = {"full screen",     "level cameras",    "level music",
-                             "menu hidden",     "main menu hidden", "IsFirstTimeLevelStartedDone true",
+// Play pressed: the level's cameras and music, the menu windows gone, the HUD up.
+const Journal kStartLevel = {"full screen",
+                             "level cameras",
+                             "level music",
+                             "menu hidden",
+                             "main menu hidden",
+                             "hud shown",
+                             "IsFirstTimeLevelStartedDone true",
                              "state StartLevel"};
+// A level load begins: the HUD's crosshair and touch area hidden for the level to come.
+const Journal kLoadBegins = {"crosshair off", "aim area off", "root camera hidden", "level load"};
+const Journal kReloadBegins = {"crosshair off", "aim area off", "level load", "loading shown"};
 
 Journal Then(Journal a, const Journal& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -27,8 +35,7 @@ struct FlowCycle : test::FlowFixture {
   // Start-up through to the menu of the first level.
   void ToPreStart() {
     StartUp();
-    Play({{{}, {"loading shown", "IsGameLoaded true", "state LoadLevel"}},
-          {{}, {"root camera hidden", "level load"}}});
+    Play({{{}, {"loading shown", "IsGameLoaded true", "state LoadLevel"}}, {{}, kLoadBegins}});
     EXPECT_EQ(FinishLevelLoad(), Journal{"state PreStartLevel"});
     Play({{{}, Then(kMainMenu, {"saved", "leaderboard 0"})}});
   }
@@ -51,7 +58,7 @@ TEST_F(FlowCycle, EachStateRunsItsTaskOnceOnEveryEntryAndNothingRunsOnNoneOrRunL
       {GameState::StartLevel, kStartLevel},
       {{}, {"cursor locked"}},  // a cursor request takes effect a frame later
       {{}, {}},
-      {GameState::LoseLevel, {"state LoseLevel"}},
+      {GameState::LoseLevel, {"hud hidden", "state LoseLevel"}},
       {{}, {"cursor free"}},
       {GameState::LoseLevel, {}},                 // the same value again is no new entry
       {GameState::RunLevel, {"state RunLevel"}},  // a revive completes
@@ -70,12 +77,12 @@ TEST_F(FlowCycle, EachStateRunsItsTaskOnceOnEveryEntryAndNothingRunsOnNoneOrRunL
 TEST_F(FlowCycle, LoadGameRunsOncePerRunAndEveryLevelLoadEndsItselfIntoTheMenu) {
   ToPreStart();
   Play({{GameState::StartLevel, kStartLevel},
-        {GameState::WonLevel, {"cursor locked", "state WonLevel"}},
+        {GameState::WonLevel, {"hud hidden", "cursor locked", "state WonLevel"}},
         {{}, {"cursor free"}}});
   // The won window's next-level button: the level counts as done, the old level unloads, the next loads.
   level().LoadNextLevel();
   EXPECT_EQ(FinishLevelUnload(), (Journal{"saved", "state LoadLevel"}));
-  Play({{{}, {"level load", "loading shown"}}});
+  Play({{{}, kReloadBegins}});
   game::LoadLevelAction* load = probe->pending;
   EXPECT_TRUE(load->isRunning());  // the load takes its time; the task keeps running
   EXPECT_EQ(FinishLevelLoad(), Journal{"state PreStartLevel"});  // written by the loader's callback
@@ -90,8 +97,7 @@ TEST_F(FlowCycle, LoadGameRunsOncePerRunAndEveryLevelLoadEndsItselfIntoTheMenu) 
 
 TEST_F(FlowCycle, ALevelLoadThatFinishesAfterTheFlowMovedOnChangesNothing) {
   StartUp();
-  Play({{{}, {"loading shown", "IsGameLoaded true", "state LoadLevel"}},
-        {{}, {"root camera hidden", "level load"}}});
+  Play({{{}, {"loading shown", "IsGameLoaded true", "state LoadLevel"}}, {{}, kLoadBegins}});
   game::LoadLevelAction* load = probe->pending;
   Play({{GameState::RunLevel, {"state RunLevel"}}});
   EXPECT_FALSE(load->isRunning());  // the graph interrupted it
@@ -107,7 +113,7 @@ TEST_F(FlowCycle, AStateWrittenByATaskIsSeenAtTheNextEvaluationAfterTheTasksOwnS
   Play({{{}, {"loading shown", "IsGameLoaded true", "state LoadLevel"}}});
   ASSERT_NE(probe->loadGame, nullptr);
   EXPECT_FALSE(probe->loadGame->isRunning());
-  Play({{{}, {"root camera hidden", "level load"}}});
+  Play({{{}, kLoadBegins}});
   // The loader's callback writes PreStartLevel in its frame, after the graph's evaluation; the menu task
   // runs at the next one.
   EXPECT_EQ(FinishLevelLoad(), Journal{"state PreStartLevel"});
@@ -120,12 +126,12 @@ TEST_F(FlowCycle, TheFirstPreStartOfARunShowsTheMainMenuAndEveryLaterOneTheShop)
   EXPECT_FALSE(Flag(GlobalBackboardType::IsFirstTimeLevelStartedDone));  // main menu
   EXPECT_TRUE(mainMenu().IsOpend.Value());
   Play({{GameState::StartLevel, kStartLevel},
-        {GameState::LoseLevel, {"cursor locked", "state LoseLevel"}},
+        {GameState::LoseLevel, {"hud hidden", "cursor locked", "state LoseLevel"}},
         {{}, {"cursor free"}}});
   // No thanks: the same level again.
   level().RestartLevel();
   EXPECT_EQ(FinishLevelUnload(), Journal{"state LoadLevel"});
-  Play({{{}, {"level load", "loading shown"}}});
+  Play({{{}, kReloadBegins}});
   EXPECT_EQ(FinishLevelLoad(), Journal{"state PreStartLevel"});
   Play({{{}, {"full screen", "to shop", "menu music", "loading hidden", "menu shown", "saved"}}});
   EXPECT_TRUE(Flag(GlobalBackboardType::IsFirstTimeLevelStartedDone));  // the shop

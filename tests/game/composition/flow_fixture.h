@@ -42,6 +42,7 @@
 #include "game/services/music_feature.h"
 #include "game/services/save_feature.h"
 #include "game/services/sdk_feature.h"
+#include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
 #include "game/ui/menu_overlay_window_view_model.h"
@@ -133,6 +134,10 @@ struct FlowFixture : ::testing::Test {
     // The overlay's navigation leaves a log line, so it shows in call order among the other calls.
     commands.Add(overlay().OpenMainMenuWindowCommand.Subscribe([] { engine::log::Info("to main menu"); }));
     commands.Add(overlay().OpenWeaponsUpgradeWindowCommand.Subscribe([] { engine::log::Info("to shop"); }));
+    commands.Add(hud().SetActiveCrosshairUiCommand.Subscribe(
+        [](bool on) { engine::log::Info(on ? "crosshair on" : "crosshair off"); }));
+    commands.Add(hud().SetActiveGoToAimAreaUiCommand.Subscribe(
+        [](bool on) { engine::log::Info(on ? "aim area on" : "aim area off"); }));
 
     // What the boot left counts as seen.
     seen_.camera = camera().Camera;
@@ -158,6 +163,7 @@ struct FlowFixture : ::testing::Test {
   game::LevelFeature& level() { return Resolve<game::LevelFeature>(); }
   game::MusicFeature& music() { return Resolve<game::MusicFeature>(); }
   game::LoadingWindowViewModel& loading() { return Resolve<game::LoadingWindowViewModel>(); }
+  game::HudWindowViewModel& hud() { return Resolve<game::HudWindowViewModel>(); }
   game::MenuOverlayWindowViewModel& overlay() { return Resolve<game::MenuOverlayWindowViewModel>(); }
   game::MainMenuWindowViewModel& mainMenu() { return Resolve<game::MainMenuWindowViewModel>(); }
   GameState state() { return states().GetGameStateVariable(game::GlobalBackboardType::CurrentGameState); }
@@ -204,17 +210,19 @@ struct FlowFixture : ::testing::Test {
   }
 
   // What one frame did. First the calls that leave a log line, in call order ("full screen", "to main
-  // menu", "to shop"); then, in this order, what changed: "level cameras" taken by the camera service, a
-  // new "menu music" / "level music" track, "root camera hidden", "level load" begun, the loading, menu
-  // overlay and main menu windows shown or hidden, "saved", "leaderboard N", each cursor state applied, the
-  // two flags, "state X".
+  // menu", "to shop", the HUD's "crosshair on/off" and "aim area on/off"); then, in this order, what
+  // changed: "level cameras" taken by the camera service, a new "menu music" / "level music" track, "root
+  // camera hidden", "level load" begun, the loading, menu overlay, main menu and HUD windows shown or
+  // hidden, "saved", "leaderboard N", each cursor state applied, the two flags, "state X".
   Journal StepFrame() {
     log.Clear();
     loop.Step(kDt);
     Journal j;
     for (const engine::log::Entry& e : log.entries()) {
       if (e.text == "Full-screen advertisement requested") j.push_back("full screen");
-      if (e.text == "to main menu" || e.text == "to shop") j.push_back(e.text);
+      if (e.text == "to main menu" || e.text == "to shop" || e.text.starts_with("crosshair ") ||
+          e.text.starts_with("aim area "))
+        j.push_back(e.text);
     }
     Seen now;
     now.camera = camera().Camera;
@@ -237,6 +245,8 @@ struct FlowFixture : ::testing::Test {
     window("menu", now.overlay, seen_.overlay);
     now.mainMenu = mainMenu().IsOpend.Value();
     window("main menu", now.mainMenu, seen_.mainMenu);
+    now.hud = hud().IsOpend.Value();
+    window("hud", now.hud, seen_.hud);
     const auto saves = dir.data() / "Saves.json";
     if (std::filesystem::exists(saves)) {
       j.push_back("saved");
@@ -281,7 +291,7 @@ struct FlowFixture : ::testing::Test {
     engine::Ref<engine::audio::AudioSource> menuMusic, levelMusic;
     bool rootCameraShown = true;
     int loads = 0;
-    bool loading = false, overlay = false, mainMenu = false;
+    bool loading = false, overlay = false, mainMenu = false, hud = false;
     std::optional<int> leaderboard;
     size_t cursor = 0;
     bool gameLoaded = false, firstStartDone = false;

@@ -4,6 +4,7 @@
 // window is initialised as at start-up. Null backends; a scripted pointer plays touches.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "game/services/settings_feature.h"
 #include "game/services/sound_factory.h"
 #include "game/services/sound_feature.h"
+#include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
 #include "game/ui/menu_overlay_window_view_model.h"
@@ -49,6 +51,7 @@ inline constexpr const char* kMenuScene = R"({
       {"type": "RectTransform"},
       {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}
     ], "children": [
+      {"template": "templates/ui/hud_window.json", "name": "HudWindow", "active": false},
       {"template": "templates/ui/main_menu_window.json", "name": "MainMenuWindow", "active": false},
       {"template": "templates/ui/menu_overlay_window.json", "name": "MenuOverlayWindow", "active": false},
       {"template": "templates/ui/settings_window.json", "name": "SettingsWindow", "active": false},
@@ -73,9 +76,12 @@ struct MenuFixture : ::testing::Test {
   game::SoundConfig sounds;
   game::WeaponsUiConfig weaponsUi;
   std::unique_ptr<engine::di::Scope> scope;
+  // Registrations of a test's own, made last (so they replace the fixture's).
+  std::function<void(engine::di::Builder&)> moreRegistrations;
   int saves = 0;  // records written to storage
 
   game::LoadingWindowViewModel* loading = nullptr;
+  game::HudWindowViewModel* hud = nullptr;
   game::MainMenuWindowViewModel* mainMenu = nullptr;
   game::MenuOverlayWindowViewModel* overlay = nullptr;
   game::SettingsWindowViewModel* settings = nullptr;
@@ -101,6 +107,7 @@ struct MenuFixture : ::testing::Test {
     sounds.SoundsDictionary[game::SoundName::ButtonClick_1] = "audio/ui_button_click.wav";
 
     loading = Find<game::LoadingWindowViewModel>("Canvas/LoadingWindow");
+    hud = Find<game::HudWindowViewModel>("Canvas/HudWindow");
     mainMenu = Find<game::MainMenuWindowViewModel>("Canvas/MainMenuWindow");
     overlay = Find<game::MenuOverlayWindowViewModel>("Canvas/MenuOverlayWindow");
     settings = Find<game::SettingsWindowViewModel>("Canvas/SettingsWindow");
@@ -131,10 +138,12 @@ struct MenuFixture : ::testing::Test {
     b.Register<game::SoundFactory>(Lifetime::Singleton)
         .WithParameter<engine::Transform&>(scene.Find("Sounds")->transform());
     b.RegisterInstance(*loading);
+    b.RegisterInstance(*hud);
     b.RegisterInstance(*overlay);
     b.RegisterInstance(*mainMenu);
     b.RegisterInstance(*settings);
     b.RegisterEntryPoint<game::UiEntryPoint>(Lifetime::Singleton);
+    if (moreRegistrations) moreRegistrations(b);
     scope = std::make_unique<engine::di::Scope>(std::move(b), nullptr, "Root");
     scope->Build(scene.injectList());
   }
