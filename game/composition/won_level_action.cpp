@@ -1,5 +1,9 @@
 #include "game/composition/won_level_action.h"
 
+#include "game/characters/input/i_player_input.h"
+#include "game/characters/player_character_facade.h"
+#include "game/flow/level.h"
+#include "game/flow/levels_factory.h"
 #include "game/services/cursor_feature.h"
 #include "game/ui/hud/hud_window_view_model.h"
 
@@ -8,6 +12,10 @@ namespace game {
 void WonLevelAction::OnExecute() {
   GameBehavior& game = agent();
   game.CursorFeature->UnlockCursor();
+  // Without a spawned player (none is built until the characters exist) there is no input to lock.
+  const Level* level = game.LevelsFactory->Level();
+  if (PlayerCharacterFacade* player = level ? level->SpanwedPlayerFacade.Get() : nullptr)
+    if (player->PlayerInput) player->PlayerInput->LockInputs();
   game.HudWindowViewModel->Close();
 }
 

@@ -2,6 +2,8 @@
 // state, once per entry, in step order, and when the graph sees a state written.
 #include <gtest/gtest.h>
 
+#include "game/characters/input/player_input_base.h"
+#include "game/characters/player_character_facade.h"
 #include "tests/game/composition/flow_fixture.h"
 
 namespace {
@@ -137,4 +139,18 @@ TEST_F(FlowCycle, TheFirstPreStartOfARunShowsTheMainMenuAndEveryLaterOneTheShop)
   EXPECT_TRUE(Flag(GlobalBackboardType::IsFirstTimeLevelStartedDone));  // the shop
   EXPECT_FALSE(mainMenu().IsOpend.Value());
   EXPECT_TRUE(overlay().IsOpend.Value());
+}
+
+// The won level stops the player's input (the character the level spawned) before the won window opens.
+TEST_F(FlowCycle, AWonLevelLocksTheSpawnedPlayersInput) {
+  struct StandInInput : game::PlayerInputBase {};
+  ToPreStart();
+  Play({{GameState::StartLevel, kStartLevel}});
+  StandInInput input;
+  engine::Object& player = levels().Level()->object().scene().CreateObject("Player");
+  auto& facade = player.AddComponent<game::PlayerCharacterFacade>();
+  facade.PlayerInput = &input;
+  levels().Level()->SpanwedPlayerFacade = &facade;
+  Play({{GameState::WonLevel, {"hud hidden", "cursor locked", "state WonLevel"}}});
+  EXPECT_TRUE(input.IsInputLocked());
 }
