@@ -31,6 +31,7 @@
 #include "game/services/settings_feature.h"
 #include "game/services/sound_factory.h"
 #include "game/services/sound_feature.h"
+#include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
 #include "game/ui/menu_overlay_window_view_model.h"
@@ -46,6 +47,7 @@ constexpr const char* kMenuScene = R"({
     {"name": "Sounds"},
     {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "referenceResolution": [1280, 720]}],
      "children": [
+      {"template": "templates/ui/hud_window.json", "name": "HudWindow", "active": false},
       {"template": "templates/ui/main_menu_window.json", "name": "MainMenuWindow", "active": false},
       {"template": "templates/ui/menu_overlay_window.json", "name": "MenuOverlayWindow", "active": false},
       {"template": "templates/ui/settings_window.json", "name": "SettingsWindow", "active": false},
@@ -95,6 +97,7 @@ struct MenuScene {
     b.Register<game::SoundFactory>(Lifetime::Singleton)
         .WithParameter<engine::Transform&>(Find("Sounds").transform());
     b.RegisterInstance(*Find("Canvas/LoadingWindow").GetComponent<game::LoadingWindowViewModel>());
+    b.RegisterInstance(*Find("Canvas/HudWindow").GetComponent<game::HudWindowViewModel>());
     b.RegisterInstance(*Find("Canvas/MenuOverlayWindow").GetComponent<game::MenuOverlayWindowViewModel>());
     b.RegisterInstance(*Find("Canvas/MainMenuWindow").GetComponent<game::MainMenuWindowViewModel>());
     b.RegisterInstance(*Find("Canvas/SettingsWindow").GetComponent<game::SettingsWindowViewModel>());

@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/engine/rx/alloc_probe.h"
 
 using engine::input::Action;
 using engine::input::ActionContext;
@@ -197,6 +198,24 @@ TEST_F(ActionFixture, DisablingCancelsWhatIsInProgressAndAButtonHeldSinceEnableW
   loop.Step(0.02f);
   loop.Step(0.02f);
   EXPECT_EQ(seen, (Frames{"performed", "canceled", "performed"}));
+}
+
+// Every frame each enabled action reads its controls; a drag performs the look each frame and presses
+// come and go. None of it allocates once running.
+TEST_F(ActionFixture, ReadingTheControlsEveryFrameAllocatesNothing) {
+  int looks = 0;
+  auto s = Get("LookDelta").performed.Subscribe([&](const ActionContext&) { ++looks; });
+  auto frame = [&](int i) {
+    input.MouseMove({100.0f + 7 * i, 300.0f + i % 2});  // a new movement every frame
+    if (i % 4 == 0) input.MouseButtonChange(MouseButton::Left, i % 8 == 0, {100.0f + 7 * i, 300});
+    if (i % 6 == 0) input.MouseButtonChange(MouseButton::Right, i % 12 == 0, {100.0f + 7 * i, 300});
+    input.Update();
+  };
+  for (int i = 0; i < 24; ++i) frame(i);
+  test::AllocationScope scope;
+  for (int i = 24; i < 48; ++i) frame(i);
+  EXPECT_EQ(scope.count(), 0u);
+  EXPECT_GE(looks, 40);
 }
 
 struct KeyActions : ActionFixture {

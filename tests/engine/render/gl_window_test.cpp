@@ -15,21 +15,13 @@
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "tests/engine/render/place_solid.h"
+#include "tests/engine/render/shot.h"
 
 namespace {
 
 using engine::render::Shape;
 
-struct Pixels {
-  std::vector<uint8_t> rgba;
-  int width = 0, height = 0;
-  glm::vec3 At(glm::vec2 p) const {
-    const int x = std::clamp(static_cast<int>(p.x), 0, width - 1),
-              y = std::clamp(static_cast<int>(p.y), 0, height - 1);
-    const uint8_t* px = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-    return glm::vec3(px[0], px[1], px[2]) / 255.0f;
-  }
-};
+using Pixels = test::Shot;
 
 }  // namespace
 

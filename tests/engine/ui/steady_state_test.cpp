@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/pointer.h"
+#include "engine/render/camera.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "tests/engine/rx/alloc_probe.h"
@@ -35,9 +36,20 @@ TEST_F(SteadyStateTest, EventsLayoutAndDrawAllocateNothing) {
   }
   auto& sprite = Panel("icon", {400, 20}, {64, 64});
   sprite.SetSprite("ui/icon.png");
+  // A world canvas walking in front of a camera, its bar and number re-placed every frame.
+  engine::CreateObject("Camera").AddComponent<engine::Camera>();
+  engine::Object& overhead = engine::CreateObject("Overhead");
+  overhead.transform().SetLocalScale(glm::vec3(0.01f));
+  engine::ui::RectOf(overhead).sizeDelta = {100, 20};
+  overhead.AddComponent<engine::ui::Canvas>().renderMode = engine::ui::Canvas::Mode::World;
+  Widget("bar", {0, 0}, {100, 20}, &overhead.transform()).AddComponent<engine::ui::Image>();
+  Widget("number", {0, -30}, {100, 30}, &overhead.transform())
+      .AddComponent<engine::ui::Text>()
+      .SetText("125");
   SilentRenderer silent;
   auto& pointer = engine::input::CurrentPointer();
   auto frame = [&](int i) {
+    overhead.transform().SetLocalPosition({0.1f * (i % 5), 1, 6.0f + i % 3});
     pointer.Move({100, 40.0f + 90 * (i % 6)});  // a new button hovered every frame
     if (i % 3 == 0) pointer.Down(pointer.position());
     if (i % 3 == 1) pointer.Up(pointer.position());

@@ -15,26 +15,12 @@
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "tests/engine/render/place_solid.h"
+#include "tests/engine/render/shot.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace {
 
-struct Shot {
-  std::vector<uint8_t> rgba;
-  int width = 0, height = 0;
-  glm::vec3 At(glm::vec2 p) const {
-    const int x = std::clamp(static_cast<int>(p.x), 0, width - 1),
-              y = std::clamp(static_cast<int>(p.y), 0, height - 1);
-    const uint8_t* px = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-    return glm::vec3(px[0], px[1], px[2]) / 255.0f;
-  }
-  int Count(const engine::ui::Rect& r, bool (*test)(glm::vec3)) const {
-    int n = 0;
-    for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); ++y)
-      for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); ++x) n += test(At({x, y}));
-    return n;
-  }
-};
+using test::Shot;
 
 struct GlMenuWindow : test::MenuFixture {
   // A street corner behind the menu: ground, a wall and two crates.
