@@ -27,6 +27,8 @@ void Action::AddBinding(const BindingDef& binding) {
   // A button without interactions of its own presses like a plain button.
   if (b.interactions.empty() && def_->type == ActionType::Button)
     b.interactions.emplace_back(InteractionState::ButtonDefault());
+  // A value bound with interactions of its own goes by them too.
+  if (!b.interactions.empty()) byInteractions_ = true;
 }
 
 void Action::ResetBindings() {
@@ -120,11 +122,7 @@ bool Action::Apply(Transition t, Driver who, double time) {
   return true;
 }
 
-bool Action::Update(double time) {
-  const bool byInteractions =
-      def_->type == ActionType::Button || (!bindings_.empty() && !bindings_.front().interactions.empty());
-  return byInteractions ? UpdateButton(time) : UpdateValue(time);
-}
+bool Action::Update(double time) { return byInteractions_ ? UpdateButton(time) : UpdateValue(time); }
 
 bool Action::UpdateButton(double time) {
   // The value the callbacks see: the most actuated control's, as it is at the latch.

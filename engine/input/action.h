@@ -94,6 +94,7 @@ class Action : public std::enable_shared_from_this<Action> {
   InputSystem* input_;
   std::vector<Binding> bindings_;
   ActionPhase phase_ = ActionPhase::Disabled;
+  bool byInteractions_ = false;  // a button, or a value with interactions on a binding
   Driver driver_;
   glm::vec2 value_{0.0f};
 };
