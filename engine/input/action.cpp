@@ -1,5 +1,7 @@
 #include "engine/input/action.h"
 
+#include <span>
+
 #include "engine/input/input_system.h"
 
 namespace engine::input {
@@ -136,9 +138,9 @@ bool Action::UpdateButton(double time) {
   }
   for (size_t b = 0; b < bindings_.size(); ++b) {
     const ControlSamples s = Sample(bindings_[b].def->control, *input_);
-    for (int n = 0; n < s.count; ++n) {
+    for (const glm::vec2& sample : std::span(s.values, static_cast<size_t>(s.count))) {
       Binding& binding = bindings_[b];
-      binding.value = s.values[n];
+      binding.value = sample;
       float a = Magnitude(binding.value);
       if (!binding.armed) {
         if (a > 0)
