@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/leak_suppressions.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer_audio_backend.h"
 #include "engine/core/log.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/gl_target.h"
 #include "engine/render/render_system.h"
+#include "game/authored_data_check.h"
 #include "game/boot.h"
 
 namespace {
@@ -50,22 +52,18 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 int Run(const Options& opt) {
   engine::render::GlTarget target;
   if (!opt.headless) {
-    target = engine::render::OpenGlTarget("Hardcover", 1280, 720);
+    target = engine::render::OpenGlTarget("Hardcover", 1280, 720, opt.assets);
     if (!target) engine::log::Info("Running headless: {}", target.whyNot);
   }
+  app::KeepSystemLibrariesLoaded();
   engine::render::Window* window = target.window.get();
   engine::render::GlRenderer* gl = target.renderer.get();
 
   engine::Loop loop;
   engine::FrameContext& f = loop.context();
-  auto& audio = f.Service<engine::audio::Audio>();
-  audio.SetAssetsDir(opt.assets);
-  if (gl) {
-    gl->SetAssetsDir(opt.assets);
-    f.Service<engine::render::RenderSystem>().SetRenderer(gl);
-  }
+  if (gl) f.Service<engine::render::RenderSystem>().SetRenderer(gl);
   if (window) {
-    audio.SetBackend(engine::audio::OpenAudioBackend());
+    f.Service<engine::audio::Audio>().SetBackend(engine::audio::OpenAudioBackend());
     f.Service<engine::platform::Cursor>().SetBackend(
         std::make_unique<engine::platform::SdlCursorBackend>(window->window));
   }
@@ -75,13 +73,18 @@ int Run(const Options& opt) {
   });
 
   game::PrepareEngine(loop, opt.assets);
+  // Before the menu: authored data that breaks would otherwise surface only when the game reaches it.
+  if (const std::vector<std::string> problems = game::CheckAuthoredData(loop); !problems.empty()) {
+    engine::log::Error("The authored data has {} problem(s), listed above; not starting", problems.size());
+    return 1;
+  }
   game::BootRoot(loop);
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   bool running = true;
   engine::input::InputSystem& input = engine::input::CurrentInput();
-  for (long frame = 0; running && (opt.frames < 0 || frame < opt.frames); ++frame) {
+  for (long frame = 0; running && !f.quitCode && (opt.frames < 0 || frame < opt.frames); ++frame) {
     float dt = 1.0f / 60.0f;
     if (window) {
       glm::ivec2 size(0);
@@ -105,7 +108,7 @@ int Run(const Options& opt) {
       return 1;
     }
   }
-  return 0;
+  return f.quitCode.value_or(0);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct Bodies {
     engine::rig::RegisterRigComponents(loader.registry());
     std::ifstream layers(std::string(HC_ASSETS_DIR) + "/layers.json");
     loop.context().layers.SetNames(nlohmann::json::parse(layers).get<std::vector<std::string>>());
-    loader.SetAssetsDir(HC_ASSETS_DIR);
+    loop.context().assets.SetRoot(HC_ASSETS_DIR);
     engine::Scene& scene = loop.scenes().CreateScene("Level");
     const char* sides[] = {"Player", "Gangster", "Police", "Swat"};
     for (int i = 0; i < kCharacters; ++i) {

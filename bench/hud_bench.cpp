@@ -64,7 +64,7 @@ struct Play {
     loop.context().Service<engine::render::RenderSystem>().SetRenderer(&null);
     engine::loc::Library().SetTerms(engine::loc::LoadTerms(HC_ASSETS_DIR "/loc/terms.json"));
     auto& loader = loop.scenes().loader();
-    loader.SetAssetsDir(HC_ASSETS_DIR);
+    loop.context().assets.SetRoot(HC_ASSETS_DIR);
     engine::Camera::Register(loader.registry());
     engine::ui::RegisterUiComponents(loader.registry());
     engine::tween::RegisterTweenComponents(loader.registry());

@@ -54,7 +54,7 @@ struct Game {
     engine::RegisterCameraComponents(registry);
     engine::physics::RegisterPhysicsComponents(registry);
     engine::nav::RegisterNavComponents(registry);
-    loop.scenes().loader().SetAssetsDir(HC_ASSETS_DIR);
+    loop.context().assets.SetRoot(HC_ASSETS_DIR);
     loop.scenes().LoadBuildList(std::string(HC_ASSETS_DIR) + "/scenes/build.json");
     enemies = game::ConfigLoader(HC_ASSETS_DIR).Load<game::AllEnemiesConfig>("configs/AllEnemiesConfig.json");
     engine::Scene& root = loop.scenes().CreateScene("_Root");

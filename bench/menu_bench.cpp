@@ -69,7 +69,7 @@ struct MenuScene {
     loop.context().Service<engine::render::RenderSystem>().SetRenderer(&renderer);
     engine::loc::Library().SetTerms(engine::loc::LoadTerms(HC_ASSETS_DIR "/loc/terms.json"));
     auto& loader = loop.scenes().loader();
-    loader.SetAssetsDir(HC_ASSETS_DIR);
+    loop.context().assets.SetRoot(HC_ASSETS_DIR);
     engine::ui::RegisterUiComponents(loader.registry());
     game::RegisterUiComponents(loader.registry());
     loader.Populate(scene, nlohmann::json::parse(kMenuScene), "_Root.json");

@@ -30,8 +30,8 @@ constexpr int kAgents = 12;
 struct LevelTen {
   LevelTen() {
     engine::SceneManager& scenes = loop.scenes();
-    game::RegisterComponents(scenes.loader().registry(), HC_ASSETS_DIR);
-    scenes.loader().SetAssetsDir(HC_ASSETS_DIR);
+    game::RegisterComponents(scenes.loader().registry());
+    loop.context().assets.SetRoot(HC_ASSETS_DIR);
     scenes.LoadBuildList(std::string(HC_ASSETS_DIR) + "/scenes/build.json");
     scenes.CreateScene("_Root");
     auto load = scenes.LoadSceneAsync("Level_10");

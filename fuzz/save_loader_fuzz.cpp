@@ -1,15 +1,19 @@
 // Feeds arbitrary bytes to the game's save loader as Saves.json. The loader must never crash or hang,
 // never lose the file (a bad one is moved aside byte for byte), and whatever it accepts must come out
-// repaired: every rule the game relies on holds, and saving and loading it again changes nothing.
+// repaired: every rule the game relies on holds (counters not below 0, one entry per level, weapon and
+// guide), the store writes it within the limit its loader holds to, and loading that again changes nothing.
+// Half the inputs (by length) run with the level count unknown, so long lists reach the store's limit.
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/save/store.h"
@@ -57,14 +61,28 @@ const game::SaveData& Authored() {
   return *authored;
 }
 
-game::SaveLimits Limits() {
+constexpr int kLevels = 10;
+
+game::SaveLimits Limits(bool levelsKnown) {
   game::SaveLimits limits;
   limits.weaponLevels.fill(5);
   limits.guidSteps.fill(4);
+  limits.levelCount = levelsKnown ? kLevels : 0;
   return limits;
 }
 
-void CheckRules(const game::SaveData& s) {
+void CheckRules(const game::SaveData& s, const game::SaveLimits& limits) {
+  const game::LevelSaveData& level = s.LevelSaveData;
+  if (level.CurrentLevel.Value() < 0) Broken("negative level kept");
+  if (level.LevelsLoopsAmount.Value() < 0) Broken("negative loop count kept");
+  if (level.LevelsDoneForLeaderboard.Value() < 0) Broken("negative count of won levels kept");
+  std::vector<int> ids;
+  for (const auto& entry : level.LevelDataList) {
+    const int id = entry->Id.Value();
+    if (id < 0 || (limits.levelCount > 0 && id >= limits.levelCount)) Broken("level entry for no level kept");
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) Broken("level entry repeated");
+    ids.push_back(id);
+  }
   std::array<int, 2> money{};
   for (const auto& m : s.PlayerSaveData.MoneySaveDataList) {
     if (!game::IsDefined(m->Type)) Broken("unknown money type kept");
@@ -83,8 +101,10 @@ void CheckRules(const game::SaveData& s) {
   for (float v : {s.SettingsSaveData.SfxVolume.Value(), s.SettingsSaveData.MusicVolume.Value()})
     if (!(v >= 0.0f && v <= 1.0f)) Broken("volume out of range");
   if (!game::IsDefined(s.SettingsSaveData.LanguageType.Value())) Broken("unknown language kept");
+  std::array<int, game::EnumCount<game::GuidName>()> guides{};
   for (const auto& g : s.GuidSaveData.GuidStepSaveDataList) {
     if (!game::IsDefined(g->Name)) Broken("unknown guide kept");
+    if (++guides[static_cast<size_t>(g->Name)] > 1) Broken("guide repeated");
     if (!g->IsDone && (g->StepId < 0 || g->StepId >= 4)) Broken("guide step out of range");
   }
 }
@@ -106,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   engine::save::Store store(dir);
-  std::unique_ptr<game::SaveData> loaded = game::LoadSaveData(store, "Saves", Authored(), Limits());
+  const game::SaveLimits limits = Limits(size % 2 == 0);
+  std::unique_ptr<game::SaveData> loaded = game::LoadSaveData(store, "Saves", Authored(), limits);
 
   // Exactly one file is left: the save itself, or the same bytes kept aside.
   int files = 0;
@@ -120,10 +141,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::remove(left);  // the harness tidies up; the loader never removes anything
 
   if (loaded) {
-    CheckRules(*loaded);
+    CheckRules(*loaded, limits);
     const nlohmann::json first = game::ToJson(*loaded);
-    if (!store.Write("Saves", first)) Broken("could not save an accepted record");
-    std::unique_ptr<game::SaveData> again = game::LoadSaveData(store, "Saves", Authored(), Limits());
+    if (!store.Write("Saves", first)) {
+      // Refusing is right only for a record that would not load back; the old file is then untouched.
+      if (first.dump().size() + 1 <= engine::save::kMaxFileBytes) Broken("could not save an accepted record");
+      if (fs::exists(file)) Broken("a refused save left a file");
+      return 0;
+    }
+    if (fs::file_size(file) > engine::save::kMaxFileBytes) Broken("wrote a file over the load limit");
+    std::unique_ptr<game::SaveData> again = game::LoadSaveData(store, "Saves", Authored(), limits);
     if (!again) Broken("a saved record did not load");
     if (game::ToJson(*again) != first) Broken("save and load changed the record");
     fs::remove(file);

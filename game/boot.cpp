@@ -28,12 +28,12 @@ void LoadLayers(engine::FrameContext& f, const std::string& path) {
 }  // namespace
 
 void PrepareEngine(engine::Loop& loop, const std::string& assetsDir) {
-  LoadLayers(loop.context(), assetsDir + "/layers.json");
-  engine::loc::Library().SetTerms(engine::loc::LoadTerms(assetsDir + "/loc/terms.json"));
-  engine::io::SceneLoader& loader = loop.scenes().loader();
-  loader.SetAssetsDir(assetsDir);
-  RegisterComponents(loader.registry(), assetsDir);
-  loop.scenes().LoadBuildList(assetsDir + "/scenes/build.json");
+  engine::FrameContext& f = loop.context();
+  f.assets.SetRoot(assetsDir);
+  LoadLayers(f, f.assets.Resolve("layers.json"));
+  engine::loc::Library().SetTerms(engine::loc::LoadTerms(f.assets.Resolve("loc/terms.json")));
+  RegisterComponents(loop.scenes().loader().registry());
+  loop.scenes().LoadBuildList(f.assets.Resolve("scenes/build.json"));
 }
 
 GameLifetimeScope& BootRoot(engine::Loop& loop) {

@@ -16,14 +16,15 @@
 #include "game/composition/register_flow_tasks.h"
 #include "game/flow/register_flow_components.h"
 #include "game/services/camera_feature.h"
+#include "game/services/money.h"
 #include "game/services/save_feature.h"
 #include "game/ui/register_ui_components.h"
 
 namespace game {
 
-void RegisterComponents(engine::io::ComponentRegistry& registry, const std::string& assetsDir) {
+void RegisterComponents(engine::io::ComponentRegistry& registry) {
   engine::audio::RegisterAudioComponents(registry);
-  engine::graph::RegisterGraphComponents(registry, assetsDir);
+  engine::graph::RegisterGraphComponents(registry);
   engine::Camera::Register(registry);
   engine::MeshRenderer::Register(registry);
   engine::RegisterCameraComponents(registry);
@@ -35,6 +36,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry, const std::stri
   engine::tween::RegisterTweenComponents(registry);
   registry.Register<SaveFeature>("SaveFeature", &ReadSaveFeatureFields);
   CameraFeature::Register(registry);
+  Money::Register(registry);
   GameBehavior::Register(registry);
   GameLifetimeScope::Register(registry);
   RegisterFlowComponents(registry);

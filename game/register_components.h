@@ -7,6 +7,6 @@ namespace game {
 
 // Registers every component type the game's scenes and templates may hold (the engine's and the game's)
 // and the flow graph's tasks. `assetsDir` is where relative asset paths point.
-void RegisterComponents(engine::io::ComponentRegistry& registry, const std::string& assetsDir);
+void RegisterComponents(engine::io::ComponentRegistry& registry);
 
 }  // namespace game

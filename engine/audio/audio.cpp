@@ -10,8 +10,7 @@
 
 namespace engine::audio {
 
-Audio::Audio()
-    : backend_(std::make_unique<NullAudioBackend>()), assetsDir_(HC_ASSETS_DIR), hooks_(&Frame().hooks) {
+Audio::Audio() : backend_(std::make_unique<NullAudioBackend>()), hooks_(&Frame().hooks) {
   sources_.reserve(64);
   pass_ = hooks_->Add(Phase::Render, [this] { Pass(Frame().time.deltaTime); });
 }
@@ -31,9 +30,7 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 std::shared_ptr<const AudioClip> Audio::LoadClip(std::string_view path, std::string& error) {
-  std::filesystem::path p(path);
-  if (p.is_relative()) p = std::filesystem::path(assetsDir_) / p;
-  const std::string key = p.lexically_normal().string();
+  const std::string key = std::filesystem::path(Frame().assets.Resolve(path)).lexically_normal().string();
   if (auto it = clips_.find(key); it != clips_.end()) return it->second;
   std::shared_ptr<const AudioClip> clip = ReadWavClip(key, error);
   if (clip) clips_.emplace(key, clip);

@@ -30,10 +30,8 @@ class Audio {
   void SetBackend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& backend() { return *backend_; }
 
-  // Relative clip paths start at the assets folder.
-  void SetAssetsDir(std::string dir) { assetsDir_ = std::move(dir); }
-  const std::string& assetsDir() const { return assetsDir_; }
-  // A WAV clip by path, read once; null (with `error` set) when it cannot be read.
+  // A WAV clip by path (relative ones under the frame's assets folder), read once; null (with `error` set)
+  // when it cannot be read.
   std::shared_ptr<const AudioClip> LoadClip(std::string_view path, std::string& error);
 
   // Where the ears are for spatial sources; without one every source plays as 2D.
@@ -58,7 +56,6 @@ class Audio {
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;
   std::vector<AudioSource*> sources_;
   Ref<Transform> listener_;
-  std::string assetsDir_;
   Hooks* hooks_;
   Hooks::Id pass_ = 0;
 };

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/assets.h"
 #include "engine/core/destroy_queue.h"
 #include "engine/core/hooks.h"
 #include "engine/core/layers.h"
@@ -14,8 +16,8 @@
 
 namespace engine {
 
-// Everything one running game shares: the clock, the random source, the routine runner, the scenes. The
-// Loop owns it and makes it current; it is the only global state of the engine.
+// Everything one running game shares: the clock, the random source, the routine runner, the assets
+// folder, the scenes. The Loop owns it and makes it current; it is the only global state of the engine.
 class FrameContext {
  public:
   FrameContext() = default;
@@ -32,6 +34,13 @@ class FrameContext {
     return *static_cast<T*>(slot.get());
   }
 
+  // Asks the app to stop after this frame with `exitCode`; the first request wins.
+  void Quit(int exitCode) {
+    if (!quitCode) quitCode = exitCode;
+  }
+  std::optional<int> quitCode;
+
+  Assets assets;
   Time time;
   Random random;
   Layers layers;

@@ -1,16 +1,16 @@
 #include "engine/graph/register_graph_components.h"
 
+#include "engine/core/frame_context.h"
 #include "engine/graph/blackboard.h"
 #include "engine/graph/graph_owner.h"
 
 namespace engine::graph {
 
-void RegisterGraphComponents(io::ComponentRegistry& registry, const std::string& assetsDir) {
-  registry.Register<GraphOwner>("GraphOwner", [assetsDir](GraphOwner& owner, const io::Reader& r) {
+void RegisterGraphComponents(io::ComponentRegistry& registry) {
+  registry.Register<GraphOwner>("GraphOwner", [](GraphOwner& owner, const io::Reader& r) {
     std::string file;
     r.Get("graph", file);
-    if (!file.empty() && file.front() != '/') file = assetsDir + "/" + file;
-    owner.graphFile = std::move(file);
+    owner.graphFile = Frame().assets.Resolve(file);
     r.Get("startOnEnable", owner.startOnEnable);
     r.Get("globalBlackboard", owner.globalBlackboard);
   });

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "engine/io/component_registry.h"
 
 namespace engine::graph {
@@ -9,7 +7,7 @@ namespace engine::graph {
 //   {"type": "GraphOwner", "graph": "graphs/GameFlow.json", "startOnEnable": false, "globalBlackboard":
 //   "Game"}
 //   {"type": "Blackboard", "name": "Game", "variables": {"IsGameLoaded": {"type": "bool", "value": false}}}
-// A relative "graph" path is taken from `assetsDir`.
-void RegisterGraphComponents(io::ComponentRegistry& registry, const std::string& assetsDir);
+// A relative "graph" path is under the frame's assets folder.
+void RegisterGraphComponents(io::ComponentRegistry& registry);
 
 }  // namespace engine::graph

@@ -34,10 +34,7 @@ nlohmann::json SceneLoader::ParseFile(const std::string& path) {
   }
 }
 
-std::string SceneLoader::ResolvePath(const std::string& path) const {
-  if (path.empty() || path.front() == '/' || assetsDir_.empty()) return path;
-  return assetsDir_ + "/" + path;
-}
+std::string SceneLoader::ResolvePath(const std::string& path) const { return Frame().assets.Resolve(path); }
 
 std::shared_ptr<const nlohmann::json> SceneLoader::Template(const std::string& fullPath) {
   auto& cached = templates_[fullPath];

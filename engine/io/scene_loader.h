@@ -29,9 +29,7 @@ namespace engine::io {
 class SceneLoader {
  public:
   ComponentRegistry& registry() { return registry_; }
-  // Relative template paths are taken from here (the assets folder).
-  void SetAssetsDir(std::string dir) { assetsDir_ = std::move(dir); }
-  const std::string& assetsDir() const { return assetsDir_; }
+  // A relative template path under the frame's assets folder.
   std::string ResolvePath(const std::string& path) const;
 
   // Reads and parses a file (1 MiB .. any size); LoadError names the file and the line of a syntax error.
@@ -61,7 +59,6 @@ class SceneLoader {
   std::shared_ptr<const nlohmann::json> Template(const std::string& fullPath);
   void ReadInjectList(const Reader& doc, LoadContext& ctx, std::vector<Ref<Object>>& out);
   ComponentRegistry registry_;
-  std::string assetsDir_;
   std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> templates_;
 };
 

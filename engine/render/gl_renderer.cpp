@@ -418,7 +418,7 @@ void GlRenderer::End() {
 }
 
 TextureId GlRenderer::LoadTexture(const std::string& path) {
-  const std::string full = AssetPath(path, assetsDir_);
+  const std::string& full = path;
   if (auto it = texturesByPath_.find(full); it != texturesByPath_.end()) return it->second;
   ImageData image;
   std::string error;

@@ -38,9 +38,6 @@ class GlRenderer : public Renderer {
   TextureId LoadTexture(const std::string& path) override;
   bool Capture(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
-  // Relative texture paths start here (the assets folder by default).
-  void SetAssetsDir(std::string dir) { assetsDir_ = std::move(dir); }
-
  private:
   struct Mesh {
     GLuint vao = 0, vbo = 0;
@@ -90,7 +87,6 @@ class GlRenderer : public Renderer {
   std::vector<Batch> batches_;
   std::vector<GLuint> textures_;  // TextureId - 1 → GL name
   std::unordered_map<std::string, TextureId> texturesByPath_;
-  std::string assetsDir_ = HC_ASSETS_DIR;
   mutable std::vector<TextLine> lines_;
 };
 

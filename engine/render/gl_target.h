@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,10 @@ struct GlTarget {
   explicit operator bool() const { return renderer != nullptr; }
 };
 
-// Tries $DISPLAY first, so headless runs do not even probe for video. A missing UI font still throws
-// (see GlRenderer::Create): that is a broken install, not a missing display.
-GlTarget OpenGlTarget(const std::string& title, int width, int height);
+// Tries $DISPLAY first, so headless runs do not even probe for video. The UI font comes from the assets
+// folder or the installed font package (FindUiFont); a missing one still throws, before any window opens:
+// that is a broken install, not a missing display.
+GlTarget OpenGlTarget(const std::string& title, int width, int height,
+                      const std::filesystem::path& assetsRoot = {});
 
 }  // namespace engine::render

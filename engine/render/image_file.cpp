@@ -20,12 +20,6 @@
 
 namespace engine::render {
 
-std::string AssetPath(const std::string& path, const std::string& assetsDir) {
-  std::filesystem::path p(path);
-  if (p.is_relative()) p = std::filesystem::path(assetsDir) / p;
-  return p.lexically_normal().string();
-}
-
 bool ReadImageFile(const std::string& path, ImageData& out, std::string& error) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);

@@ -10,9 +10,6 @@ struct ImageData {
   std::vector<uint8_t> rgba;  // RGBA8 rows top-down
 };
 
-// A path relative to `assetsDir`, or an absolute one as it is.
-std::string AssetPath(const std::string& path, const std::string& assetsDir);
-
 // Decodes a PNG (or any format stb_image reads) into RGBA8. False with `error` set when it cannot.
 bool ReadImageFile(const std::string& path, ImageData& out, std::string& error);
 // Reads only the header: true when the file is an image stb_image can decode.

@@ -71,7 +71,7 @@ NullRenderer::Record NullRenderer::lastFrame() const {
 }
 
 TextureId NullRenderer::LoadTexture(const std::string& path) {
-  const std::string full = AssetPath(path, assetsDir_);
+  const std::string& full = path;
   if (auto it = textures_.find(full); it != textures_.end()) return it->second;
   // Only the header is read, so a missing or broken sprite shows up headless as it would in a window.
   std::string error;

@@ -29,9 +29,6 @@ class NullRenderer : public Renderer {
   TextureId LoadTexture(const std::string& path) override;
   bool Capture(std::vector<uint8_t>& rgba, int& width, int& height) override;
 
-  // Relative texture paths start here (the assets folder by default).
-  void SetAssetsDir(std::string dir) { assetsDir_ = std::move(dir); }
-
   static constexpr float kAdvance = 0.55f;    // of the pixel size, per code point
   static constexpr float kLineHeight = 1.2f;  // of the pixel size
 
@@ -57,7 +54,6 @@ class NullRenderer : public Renderer {
   };
   Buffers drawing_, last_;
   glm::ivec2 screen_{1280, 720};
-  std::string assetsDir_ = HC_ASSETS_DIR;
   std::unordered_map<std::string, TextureId> textures_;
   mutable std::vector<TextLine> lines_;
   TextureId lastTexture_ = 0;

@@ -69,7 +69,7 @@ class Renderer {
   // Width and height in pixels that `text` takes at `pixelSize` (one line, or wrapped to `wrapWidth` > 0).
   virtual glm::vec2 MeasureText(std::string_view text, float pixelSize, float wrapWidth = 0) const = 0;
   virtual void End() = 0;
-  // RGBA8 image, an existing PNG under the assets folder; 0 when it cannot be read (logged).
+  // RGBA8 image from an existing PNG file (callers resolve asset paths); 0 when it cannot be read (logged).
   virtual TextureId LoadTexture(const std::string& path) = 0;
   // The last finished frame as RGBA8 rows top-down; false when the backend has no pixels.
   virtual bool Capture(std::vector<uint8_t>& rgba, int& width, int& height) = 0;

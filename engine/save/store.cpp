@@ -63,25 +63,32 @@ bool SyncFolder(const fs::path& dir) {
   return d.Close();
 }
 
+// Why a file was not read. Content problems mean the file is not a save of ours; access problems say
+// nothing about what it holds.
+struct ReadProblem {
+  std::string what;
+  bool aboutContent = false;
+};
+
 // The file's text, or the reason it cannot be had. Non-blocking open, so a FIFO planted under the save's
 // name cannot hang the game; only regular files are read.
-std::optional<std::string> ReadSmallFile(const fs::path& file, std::string& problem) {
+std::optional<std::string> ReadSmallFile(const fs::path& file, ReadProblem& problem) {
   Fd f(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (f.fd < 0) {
-    problem = "cannot open: " + Errno();
+    problem = {"cannot open: " + Errno(), false};
     return std::nullopt;
   }
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) {
-    problem = "cannot stat: " + Errno();
+    problem = {"cannot stat: " + Errno(), false};
     return std::nullopt;
   }
   if (!S_ISREG(st.st_mode)) {
-    problem = "not a regular file";
+    problem = {"not a regular file", true};
     return std::nullopt;
   }
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
-    problem = "larger than 1 MiB";
+    problem = {"larger than 1 MiB", true};
     return std::nullopt;
   }
   std::string text;
@@ -90,14 +97,14 @@ std::optional<std::string> ReadSmallFile(const fs::path& file, std::string& prob
     ssize_t n = ::read(f.fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      problem = "cannot read: " + Errno();
+      problem = {"cannot read: " + Errno(), false};
       return std::nullopt;
     }
     if (n == 0) break;
     text.append(buffer, static_cast<size_t>(n));
     // The size may have grown since fstat; the limit holds for what is actually read.
     if (text.size() > kMaxFileBytes) {
-      problem = "larger than 1 MiB";
+      problem = {"larger than 1 MiB", true};
       return std::nullopt;
     }
   }
@@ -130,6 +137,27 @@ int NestingDepth(std::string_view text) {
   return deepest;
 }
 
+// Whether the tree nests deeper than `limit` levels, counted as NestingDepth counts brackets.
+bool DeeperThan(const nlohmann::json& tree, int limit) {
+  if (!tree.is_structured()) return false;
+  if (limit == 0) return true;
+  for (const nlohmann::json& child : tree)
+    if (DeeperThan(child, limit - 1)) return true;
+  return false;
+}
+
+// What Write puts in the file: indented to be read by people when that fits, else compact. Empty when
+// even the compact text is over the limit that Load holds to.
+std::string SaveText(const nlohmann::json& tree) {
+  // Bad UTF-8 in a string must not throw halfway through a save.
+  constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+  std::string text = tree.dump(2, ' ', false, kReplace) + "\n";
+  if (text.size() <= kMaxFileBytes) return text;
+  text = tree.dump(-1, ' ', false, kReplace) + "\n";
+  if (text.size() <= kMaxFileBytes) return text;
+  return {};
+}
+
 std::string UtcStamp() {
   std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -151,6 +179,26 @@ bool Store::Write(std::string_view key, const nlohmann::json& tree) {
     return false;
   }
   const fs::path target = PathOf(key);
+  if (auto it = unreadable_.find(key); it != unreadable_.end()) {
+    log::Error(
+        "Save skipped for {}: it could not be read at start-up ({}), so this run does not write over it",
+        target.string(), it->second);
+    return false;
+  }
+  // Checked before anything is touched: a file the loader refuses would throw the record away next start.
+  if (DeeperThan(tree, kMaxNesting)) {
+    log::Error("Save failed for {}: the record nests deeper than {} levels; the previous save is unchanged",
+               target.string(), kMaxNesting);
+    return false;
+  }
+  const std::string text = SaveText(tree);
+  if (text.empty()) {
+    log::Error(
+        "Save failed for {}: the record is larger than 1 MiB even without indentation; the previous "
+        "save is unchanged",
+        target.string());
+    return false;
+  }
   std::error_code ec;
   fs::create_directories(dataDir_, ec);
   if (ec) {
@@ -158,8 +206,7 @@ bool Store::Write(std::string_view key, const nlohmann::json& tree) {
                ec.message());
     return false;
   }
-  // Bad UTF-8 in a string must not throw halfway through a save.
-  const std::string text = tree.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  RemoveLeftovers(key);
 
   std::string temporary = (dataDir_ / ("." + std::string(key) + ".json.tmp-XXXXXX")).string();
   Fd f(::mkostemp(temporary.data(), O_CLOEXEC));
@@ -202,24 +249,40 @@ fs::path Store::KeepAside(const fs::path& file, std::string& why) const {
   return {};
 }
 
+void Store::RemoveLeftovers(std::string_view key) const {
+  const std::string prefix = "." + std::string(key) + ".json.tmp-";
+  constexpr size_t kSuffix = 6;  // mkostemp's XXXXXX
+  std::error_code ec;
+  for (fs::directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + kSuffix || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code typeError;
+    if (!fs::is_regular_file(fs::symlink_status(it->path(), typeError))) continue;
+    if (::unlink(it->path().c_str()) == 0)
+      log::Info("Removed {}, left by a save that did not finish", it->path().string());
+  }
+}
+
 LoadResult Store::Load(std::string_view key, const std::function<void(const io::Reader&)>& parse) {
   LoadResult result;
   if (!ValidKey(key)) {
     log::Error("Load failed: '{}' is not a usable save key", key);
     return result;
   }
+  RemoveLeftovers(key);
   const fs::path file = PathOf(key);
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(file, ec);
   // not_found comes with ec set as well: that is the ordinary "nothing saved yet".
   if (status.type() == fs::file_type::not_found) return result;
 
-  std::string problem;
+  ReadProblem problem;
   if (ec) {
-    problem = "cannot look at it: " + ec.message();
+    problem = {"cannot look at it: " + ec.message(), false};
   } else if (std::optional<std::string> text = ReadSmallFile(file, problem)) {
+    problem.aboutContent = true;
     if (NestingDepth(*text) > kMaxNesting) {
-      problem = "nested too deeply";
+      problem.what = "nested too deeply";
     } else {
       try {
         const nlohmann::json tree = nlohmann::json::parse(*text);
@@ -227,24 +290,33 @@ LoadResult Store::Load(std::string_view key, const std::function<void(const io::
         result.status = LoadStatus::Loaded;
         return result;
       } catch (const io::LoadError& e) {
-        problem = e.what();
+        problem.what = e.what();
       } catch (const nlohmann::json::exception& e) {
-        problem = std::string("not valid JSON: ") + e.what();
+        problem.what = std::string("not valid JSON: ") + e.what();
       } catch (const std::exception& e) {
-        problem = e.what();
+        problem.what = e.what();
       }
     }
   }
 
+  result.problem = problem.what;
+  if (!problem.aboutContent) {
+    result.status = LoadStatus::Unreadable;
+    unreadable_.emplace(std::string(key), problem.what);
+    log::Warning(
+        "Save file {} cannot be read ({}); it stays where it is, the game goes on from the starting "
+        "record and does not write over the file this run",
+        file.string(), problem.what);
+    return result;
+  }
   result.status = LoadStatus::Rejected;
-  result.problem = problem;
   std::string why;
   result.keptAs = KeepAside(file, why);
   if (result.keptAs.empty()) {
-    log::Warning("Save file {} cannot be used ({}) and could not be moved aside: {}", file.string(), problem,
-                 why);
+    log::Warning("Save file {} cannot be used ({}) and could not be moved aside: {}", file.string(),
+                 problem.what, why);
   } else {
-    log::Warning("Save file {} cannot be used ({}); kept it as {}", file.string(), problem,
+    log::Warning("Save file {} cannot be used ({}); kept it as {}", file.string(), problem.what,
                  result.keptAs.string());
   }
   return result;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/frame_context.h"
 #include "engine/io/component_registry.h"
 #include "engine/render/color_io.h"
 
@@ -43,7 +44,7 @@ bool Crop(render::Quad& q, const Rect& clip) {
 void Image::Draw(render::Renderer& renderer, const DrawState& state) {
   if (!sprite_.empty() && loadedBy_ != &renderer) {
     loadedBy_ = &renderer;  // one attempt per renderer: a missing file is logged once, then drawn plain
-    texture_ = renderer.LoadTexture(sprite_);
+    texture_ = renderer.LoadTexture(Frame().assets.Resolve(sprite_));
   }
   render::Quad q;
   q.min = state.rect.min;

@@ -73,7 +73,7 @@ void GameLifetimeScope::Register(engine::io::ComponentRegistry& registry) {
 }
 
 void GameLifetimeScope::LoadConfigAssets() {
-  ConfigLoader loader(engine::Frame().scenes.loader().assetsDir());
+  ConfigLoader loader(engine::Frame().assets.root().string());
   auto load = [&]<class T>(std::shared_ptr<T>& out, const std::string& path, const char* field) {
     try {
       out = loader.Load<T>(path);

@@ -16,12 +16,16 @@ void StartLevelAction::OnExecute() {
   game.CameraFeature->Init();
   game.MenuOverlayWindowViewModel->Close();
   game.MainMenuWindowViewModel->Close();
+  // Still to come, each waiting for the service it calls: closing the weapon shop after the main menu
+  // (the weapon upgrade window), and swapping the menu's preview player for the playing character after
+  // the cursor lock (the player factory).
   game.HudWindowViewModel->Open();
   game.CursorFeature->LockCursor();
   game.MusicFeature->DestroyMainMenuMusic();
   game.MusicFeature->SetRandomOnLevelMusic();
-  // The flag and the full-screen request come after the first wave, so a level without waves, won right
-  // there, still makes them before the graph sees the win.
+  // The first wave goes here once the wave service exists (EnemiesWaveFeature::SetNextWave). It must stay
+  // before the flag and the full-screen request: a level without waves is won right there, and both must
+  // still be made before the graph sees the win.
   game.GameStateFeature->SetGameBoolVariable(GlobalBackboardType::IsFirstTimeLevelStartedDone, true);
   game.SdkFeature->ShowFullScreen();
 }

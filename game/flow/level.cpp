@@ -19,7 +19,7 @@ namespace {
 
 void ReadLevelConfig(const engine::io::Reader& at, Level& level) {
   level.ConfigPath = at.As<std::string>();
-  const std::string file = engine::Frame().scenes.loader().ResolvePath(level.ConfigPath);
+  const std::string file = engine::Frame().assets.Resolve(level.ConfigPath);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) at.Fail("no level configuration at '" + file + "'");
   nlohmann::json doc;
@@ -65,8 +65,10 @@ void Level::Register(engine::io::ComponentRegistry& registry) {
 
 void Level::Start() {
   engine::SceneManager& scenes = engine::Frame().scenes;
-  // A level loaded by the level factory starts with the root scene already there.
-  if (scenes.GetSceneByName(kRootSceneName)) return;
+  // A level loaded by the level factory starts while the root scene is still the active one: the factory
+  // makes the level active only after the scene's components have started.
+  const engine::Scene* active = scenes.activeScene();
+  if (active && active->name().find(kRootSceneName) != std::string::npos) return;
   engine::log::Info("Level scene '{}' opened without \"{}\"; loading it", object().scene().name(),
                     kRootSceneName);
   try {

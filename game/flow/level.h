@@ -48,7 +48,7 @@ class Level : public engine::Component {
   static void Register(engine::io::ComponentRegistry& registry);
 
  protected:
-  // A level opened by itself has no root scene under it: boot the game from the root scene instead.
+  // A level opened by itself (the active scene is not the root scene) boots the game from the root scene.
   void Start() override;
 };
 

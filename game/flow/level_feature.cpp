@@ -5,6 +5,7 @@
 #include "game/composition/game_state_feature.h"
 #include "game/flow/levels_factory.h"
 #include "game/services/save_feature.h"
+#include "game/tools/saturating.h"
 
 namespace game {
 
@@ -29,13 +30,13 @@ bool LevelFeature::CanChangeLevel(std::string_view request) const {
 void LevelFeature::LoadNextLevel() {
   if (!CanChangeLevel("LoadNextLevel")) return;
   LevelSaveData& data = _saveFeature->GetLevelSaveData();
-  data.CurrentLevel.SetValue(data.CurrentLevel.Value() + 1);
-  data.LevelsDoneForLeaderboard.SetValue(data.LevelsDoneForLeaderboard.Value() + 1);
+  const int played = data.CurrentLevel.Value();
+  data.CurrentLevel.SetValue(SaturatingAdd(played, 1));
+  data.LevelsDoneForLeaderboard.SetValue(SaturatingAdd(data.LevelsDoneForLeaderboard.Value(), 1));
   _saveFeature->SaveGame();
   // The saved level may now have no scene; the next load wraps it.
-  _levelsFactory->UnloadLevel(data.CurrentLevel.Value() - 1, [gameState = _gameStateFeature] {
-    gameState->SwitchGameState(GameState::LoadLevel);
-  });
+  _levelsFactory->UnloadLevel(
+      played, [gameState = _gameStateFeature] { gameState->SwitchGameState(GameState::LoadLevel); });
 }
 
 void LevelFeature::RestartLevel() {

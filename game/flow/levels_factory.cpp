@@ -4,6 +4,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/core/frame_context.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -17,13 +19,10 @@
 #include "game/flow/level_lifetime_scope.h"
 #include "game/services/save_feature.h"
 #include "game/tools/game_extensions.h"
+#include "game/tools/saturating.h"
 #include "game/ui/loading_window_view_model.h"
 
 namespace game {
-
-std::string LevelSceneName(int levelId) {
-  return "Level_" + std::to_string(static_cast<int64_t>(levelId) + 1);
-}
 
 float LoadingProgress(float loadProgress) { return std::clamp(loadProgress / 0.9f, 0.0f, 1.0f); }
 
@@ -58,6 +57,27 @@ void LevelsFactory::UnloadLevel(int levelIdToUnload, std::function<void()> callA
   _unloadRoutine = engine::Frame().routines.Start(UnloadLevelIE(levelIdToUnload, std::move(callAfterUnload)));
 }
 
+namespace {
+
+// Uses nothing of the factory: the root scope lives as long as the game.
+engine::Routine CreateSceneByTypeIE(engine::di::LifetimeScope& rootScope, SceneName sceneName,
+                                    std::function<void()> onLevelLoaded) {
+  co_await engine::NextFrame{};
+  const std::string levelName = SceneNameText(sceneName);
+  if (!GameExtensions::IsSceneExists(levelName)) co_return;
+  {
+    engine::di::ParentOverride parentOverride(rootScope);
+    engine::Frame().scenes.LoadSceneAsync(levelName, engine::LoadMode::Additive);
+  }
+  if (onLevelLoaded) onLevelLoaded();
+}
+
+}  // namespace
+
+void LevelsFactory::CreateSceneByType(SceneName sceneName, std::function<void()> OnLevelLoaded) {
+  engine::Frame().routines.Start(CreateSceneByTypeIE(_currentScope, sceneName, std::move(OnLevelLoaded)));
+}
+
 bool LevelsFactory::GetLevelCameras(engine::Ref<engine::Camera>& camera,
                                     engine::Ref<engine::VirtualCamera>& virtualCamera) {
   game::Level* level = _level.Get();
@@ -74,7 +94,7 @@ engine::Routine LevelsFactory::SpawnLevelIE(int levelId, std::function<void()> o
   if (!GameExtensions::IsSceneExists(levelName)) {
     LevelSaveData& data = _saveFeature->GetLevelSaveData();
     data.CurrentLevel.SetValue(0);
-    data.LevelsLoopsAmount.SetValue(data.LevelsLoopsAmount.Value() + 1);
+    data.LevelsLoopsAmount.SetValue(SaturatingAdd(data.LevelsLoopsAmount.Value(), 1));
     _saveFeature->SaveGame();
     levelName = LevelSceneName(data.CurrentLevel.Value());
   }
@@ -95,19 +115,27 @@ engine::Routine LevelsFactory::SpawnLevelIE(int levelId, std::function<void()> o
   }
 
   engine::Scene* scene = loaded->Get();
+  _loading = false;
   if (!scene) {
-    _loading = false;
-    engine::log::Error("Level scene '{}' did not load: {}", levelName, load->error);
+    Fail(fmt::format("Level scene '{}' did not load: {}", levelName, load->error));
     co_return;
   }
-  Ready(*scene, levelName);
-  _loading = false;
+  if (!Ready(*scene, levelName)) co_return;
   // Last: the callback may start the next step of the game flow.
-  if (onLevelLoaded && _level) onLevelLoaded();
+  if (onLevelLoaded) onLevelLoaded();
 }
 
-void LevelsFactory::Ready(engine::Scene& scene, const std::string& levelName) {
+void LevelsFactory::Fail(const std::string& error) {
+  // The start-up check passed these files, so the disk changed under the game: it cannot go on, and
+  // waiting behind the loading window would never end.
+  engine::log::Error("{}; the game stops", error);
+  if (LoadingWindowViewModel* window = _loadingWindowViewModel.Get()) window->Close();
+  engine::Frame().Quit(1);
+}
+
+bool LevelsFactory::Ready(engine::Scene& scene, const std::string& levelName) {
   engine::SceneManager& scenes = engine::Frame().scenes;
+  const std::string file = scenes.ScenePath(levelName);
   game::Level* level = nullptr;
   LevelLifetimeScope* scope = nullptr;
   for (engine::Object* root : scene.rootObjects()) {
@@ -115,12 +143,12 @@ void LevelsFactory::Ready(engine::Scene& scene, const std::string& levelName) {
     if (!scope) scope = root->GetComponentInChildren<LevelLifetimeScope>(true);
   }
   _level = level;
-  if (!level) {
-    engine::log::Error("{}: no Level in the level scene", scenes.ScenePath(levelName));
-    return;
+  const std::vector<std::string> problems = CheckLevelScene(scene, _allEnemiesConfig, file);
+  if (!problems.empty()) {
+    for (size_t i = 0; i + 1 < problems.size(); ++i) engine::log::Error("{}", problems[i]);
+    Fail(problems.back());
+    return false;
   }
-  for (const std::string& problem : CheckLevelScene(scene, _allEnemiesConfig, scenes.ScenePath(levelName)))
-    engine::log::Error("{}", problem);
   if (scope) {
     try {
       scope->Build();
@@ -129,6 +157,7 @@ void LevelsFactory::Ready(engine::Scene& scene, const std::string& levelName) {
     }
   }
   scenes.SetActiveScene(scene);
+  return true;
 }
 
 engine::Routine LevelsFactory::UnloadLevelIE(int levelIdToUnload, std::function<void()> callAfterUnload) {

@@ -5,6 +5,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/routines.h"
+#include "game/flow/level_scene_name.h"
+#include "game/flow/scene_name.h"
 #include "game/services/camera_feature.h"
 
 namespace engine {
@@ -22,8 +24,6 @@ class SaveFeature;
 class LoadingWindowViewModel;
 struct AllEnemiesConfig;
 
-// "Level_1" for level 0: the scene of a 0-based level.
-std::string LevelSceneName(int levelId);
 // What the loading window shows for a scene load's progress: the load reports 0 .. 0.9 before it
 // activates, so 0.9 is full.
 float LoadingProgress(float loadProgress);
@@ -44,10 +44,16 @@ class LevelsFactory : public ILevelCamerasProvider {
 
   // Loads the scene of `levelId` additively from the next frame on and calls `OnLevelLoaded` once the
   // level's scope is built and its scene is active. A level without a scene wraps to the first one
-  // (counting a loop and saving). A scene that fails to load is logged and `OnLevelLoaded` is not called.
+  // (counting a loop and saving). A scene that fails to load or breaks the level check is logged, the
+  // loading window closes and the app is asked to quit with 1; `OnLevelLoaded` is not called.
   void SpawnLevel(int levelId, std::function<void()> OnLevelLoaded = {});
   // Unloads the scene of `levelIdToUnload` from the next frame on, then calls `callAfterUnload`.
   void UnloadLevel(int levelIdToUnload, std::function<void()> callAfterUnload = {});
+  // From the next frame on: when the build list holds the scene named by the text of `sceneName`, requests
+  // its additive load under the root scope and calls `OnLevelLoaded` at once, without waiting for the
+  // load; else does nothing. The parent override ends right after the request, before the scene
+  // activates, so a scope in that scene does not take the root scope as its parent.
+  void CreateSceneByType(SceneName sceneName, std::function<void()> OnLevelLoaded = {});
   // A load or an unload is under way (its callback has not run yet).
   bool IsBusy() const;
 
@@ -57,7 +63,8 @@ class LevelsFactory : public ILevelCamerasProvider {
  private:
   engine::Routine SpawnLevelIE(int levelId, std::function<void()> onLevelLoaded);
   engine::Routine UnloadLevelIE(int levelIdToUnload, std::function<void()> callAfterUnload);
-  void Ready(engine::Scene& scene, const std::string& levelName);
+  bool Ready(engine::Scene& scene, const std::string& levelName);  // false: failed
+  void Fail(const std::string& error);
 
   engine::Ref<SaveFeature> _saveFeature;
   engine::Ref<LoadingWindowViewModel> _loadingWindowViewModel;

@@ -1,21 +1,15 @@
 #include "game/services/money_feature.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/di/resolver.h"
 #include "game/services/save_feature.h"
+#include "game/tools/saturating.h"
 
 namespace game {
 
 namespace {
-
-int Saturate(int64_t value) {
-  return static_cast<int>(
-      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 std::shared_ptr<MoneySaveData> Entry(SaveFeature& save, MoneyType type, const char* operation) {
   std::shared_ptr<MoneySaveData> entry = save.GetMoneySaveData(type);
@@ -32,12 +26,12 @@ void MoneyFeature::Inject(engine::di::Resolver& resolver) { _saveFeature = &reso
 
 void MoneyFeature::IncreaseMoney(MoneyType type, int value) {
   if (auto entry = Entry(*_saveFeature, type, "IncreaseMoney"))
-    entry->Value.SetValue(Saturate(int64_t{entry->Value.Value()} + value));
+    entry->Value.SetValue(SaturatingAdd(entry->Value.Value(), value));
 }
 
 void MoneyFeature::DecreaseMoney(MoneyType type, int value) {
   if (auto entry = Entry(*_saveFeature, type, "DecreaseMoney"))
-    entry->Value.SetValue(Saturate(std::max<int64_t>(int64_t{entry->Value.Value()} - value, 0)));
+    entry->Value.SetValue(std::max(SaturatingSub(entry->Value.Value(), value), 0));
 }
 
 bool MoneyFeature::HaveMoney(MoneyType type, int value) {

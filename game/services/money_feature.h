@@ -10,8 +10,8 @@ namespace game {
 class SaveFeature;
 
 // Raises, lowers and tests the balances of the save record. Nothing is saved here: the next save point
-// stores the change. Sums are taken in 64 bits and held within the 32-bit range, so a large reward cannot
-// wrap a balance negative. A missing money entry is logged as an error and changes nothing.
+// stores the change. Sums saturate at the ends of the int range, so a large reward cannot wrap a balance
+// negative. A missing money entry is logged as an error and changes nothing.
 class MoneyFeature {
  public:
   void Inject(engine::di::Resolver& resolver);

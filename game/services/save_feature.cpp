@@ -8,12 +8,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/frame_context.h"
 #include "engine/core/log.h"
 #include "engine/di/resolver.h"
 #include "engine/io/load_error.h"
 #include "engine/save/data_dir.h"
 #include "game/data/configs/all_weapons_config.h"
 #include "game/data/save/save_data_json.h"
+#include "game/flow/level_scene_name.h"
 #include "game/tools/game_extensions.h"
 
 namespace game {
@@ -23,180 +25,7 @@ namespace {
 
 constexpr float kAutoSavePeriod = 20.0f;
 
-template <class E>
-size_t Index(E value) {
-  return static_cast<size_t>(value);
-}
-
-template <class E>
-std::string Describe(E value) {
-  return IsDefined(value) ? std::string(EnumName(value)) : std::to_string(static_cast<int>(value));
-}
-
-class Repair {
- public:
-  Repair(const SaveData& authored, const SaveLimits& limits, std::string_view file)
-      : authored_(authored), limits_(limits), file_(file) {}
-
-  void Money(std::vector<std::shared_ptr<MoneySaveData>>& money) const {
-    std::array<bool, EnumCount<MoneyType>()> seen{};
-    std::vector<std::shared_ptr<MoneySaveData>> kept;
-    for (size_t i = 0; i < money.size(); ++i) {
-      const MoneyType type = money[i]->Type;
-      const std::string field = fmt::format("/PlayerSaveData/MoneySaveDataList/{}/Type", i);
-      if (!IsDefined(type)) {
-        Warn(field, fmt::format("unknown money type {}; dropped the entry", static_cast<int>(type)));
-      } else if (seen[Index(type)]) {
-        Warn(field, fmt::format("a second {} entry; kept the first", EnumName(type)));
-      } else {
-        seen[Index(type)] = true;
-        kept.push_back(money[i]);
-      }
-    }
-    for (int t = 0; t < EnumCount<MoneyType>(); ++t) {
-      if (seen[static_cast<size_t>(t)]) continue;
-      const auto type = static_cast<MoneyType>(t);
-      auto entry = std::make_shared<MoneySaveData>();
-      entry->Type = type;
-      for (const auto& from : authored_.PlayerSaveData.MoneySaveDataList) {
-        if (from->Type != type) continue;
-        entry->Value.SetValue(from->Value.Value());
-        break;
-      }
-      Warn("/PlayerSaveData/MoneySaveDataList", fmt::format("no {} entry; took {} from the starting record",
-                                                            EnumName(type), entry->Value.Value()));
-      kept.push_back(std::move(entry));
-    }
-    money = std::move(kept);
-  }
-
-  void Weapons(PlayerSaveData& player) const {
-    std::vector<std::shared_ptr<WeaponSaveData>>& bought = player.BoughtWeapons.ListData;
-    std::array<bool, EnumCount<WeaponName>()> seen{};
-    std::vector<std::shared_ptr<WeaponSaveData>> kept;
-    for (size_t i = 0; i < bought.size(); ++i) {
-      WeaponSaveData& weapon = *bought[i];
-      const std::string field = fmt::format("/PlayerSaveData/BoughtWeapons/ListData/{}", i);
-      if (!IsDefined(weapon.Name)) {
-        Warn(field + "/Name", fmt::format("unknown weapon {}; dropped it", static_cast<int>(weapon.Name)));
-        continue;
-      }
-      if (seen[Index(weapon.Name)]) {
-        Warn(field + "/Name", fmt::format("{} bought twice; kept the first", EnumName(weapon.Name)));
-        continue;
-      }
-      seen[Index(weapon.Name)] = true;
-      const int levels = limits_.weaponLevels[Index(weapon.Name)];
-      const int level = weapon.UpgradeLevel.Value();
-      const int fixed = levels > 0 ? std::clamp(level, 0, levels - 1) : std::max(level, 0);
-      if (fixed != level) {
-        Warn(field + "/UpgradeLevel",
-             fmt::format("{} has no upgrade level {}; set {}", EnumName(weapon.Name), level, fixed));
-        weapon.UpgradeLevel.SetValue(fixed);
-      }
-      kept.push_back(bought[i]);
-    }
-    bought = std::move(kept);
-
-    if (bought.empty()) {
-      for (const auto& from : authored_.PlayerSaveData.BoughtWeapons.ListData) {
-        auto copy = std::make_shared<WeaponSaveData>();
-        copy->Name = from->Name;
-        copy->UpgradeLevel.SetValue(from->UpgradeLevel.Value());
-        bought.push_back(std::move(copy));
-      }
-      Warn("/PlayerSaveData/BoughtWeapons/ListData", "no bought weapon; took the starting record's");
-    }
-
-    const WeaponName selected = player.SelectedWeapon.Value();
-    const bool isBought =
-        std::any_of(bought.begin(), bought.end(), [&](const auto& w) { return w->Name == selected; });
-    if (!isBought && !bought.empty()) {
-      Warn("/PlayerSaveData/SelectedWeapon", fmt::format("{} is not a bought weapon; selected {}",
-                                                         Describe(selected), EnumName(bought.front()->Name)));
-      player.SelectedWeapon.SetValue(bought.front()->Name);
-    }
-  }
-
-  void Settings(SettingsSaveData& settings) const {
-    const SettingsSaveData& from = authored_.SettingsSaveData;
-    if (!IsDefined(settings.LanguageType.Value())) {
-      const Language fallback =
-          IsDefined(from.LanguageType.Value()) ? from.LanguageType.Value() : Language::English;
-      Warn("/SettingsSaveData/LanguageType",
-           fmt::format("unknown language {}; set {}", static_cast<int>(settings.LanguageType.Value()),
-                       EnumName(fallback)));
-      settings.LanguageType.SetValue(fallback);
-    }
-    Volume("/SettingsSaveData/SfxVolume", settings.SfxVolume, from.SfxVolume.Value());
-    Volume("/SettingsSaveData/MusicVolume", settings.MusicVolume, from.MusicVolume.Value());
-  }
-
-  void Guides(std::vector<std::shared_ptr<GuidStepSaveData>>& steps) const {
-    std::vector<std::shared_ptr<GuidStepSaveData>> kept;
-    for (size_t i = 0; i < steps.size(); ++i) {
-      GuidStepSaveData& step = *steps[i];
-      const std::string field = fmt::format("/GuidSaveData/GuidStepSaveDataList/{}", i);
-      if (!IsDefined(step.Name)) {
-        Warn(field + "/Name",
-             fmt::format("unknown guide {}; dropped the entry", static_cast<int>(step.Name)));
-        continue;
-      }
-      // A finished guide's index is one past its last step and is never read again.
-      if (!step.IsDone) {
-        const int count = limits_.guidSteps[Index(step.Name)];
-        const int fixed = count > 0 ? std::clamp(step.StepId, 0, count - 1) : std::max(step.StepId, 0);
-        if (fixed != step.StepId) {
-          Warn(field + "/StepId",
-               fmt::format("{} has no step {}; set {}", EnumName(step.Name), step.StepId, fixed));
-          step.StepId = fixed;
-        }
-      }
-      kept.push_back(steps[i]);
-    }
-    steps = std::move(kept);
-  }
-
- private:
-  void Volume(std::string_view field, engine::rx::ReactiveProperty<float>& volume, float authored) const {
-    const float value = volume.Value();
-    float fixed = value;
-    if (std::isnan(value))
-      fixed = std::isnan(authored) ? 1.0f : std::clamp(authored, 0.0f, 1.0f);
-    else
-      fixed = std::clamp(value, 0.0f, 1.0f);
-    if (fixed == value) return;
-    Warn(field, fmt::format("volume {} is outside 0..1; set {}", value, fixed));
-    volume.SetValue(fixed);
-  }
-
-  void Warn(std::string_view field, std::string_view what) const {
-    engine::log::Warning("{}: {}: {}", file_, field, what);
-  }
-
-  const SaveData& authored_;
-  const SaveLimits& limits_;
-  std::string_view file_;
-};
-
 }  // namespace
-
-SaveLimits LimitsFrom(const AllWeaponsConfig& weapons) {
-  SaveLimits limits;
-  for (int n = 0; n < EnumCount<WeaponName>(); ++n)
-    if (const WeaponConfig* config = weapons.GetWeaponConfig(static_cast<WeaponName>(n)))
-      limits.weaponLevels[static_cast<size_t>(n)] = config->LevelCount();
-  return limits;
-}
-
-void RepairSaveData(SaveData& save, const SaveData& authored, const SaveLimits& limits,
-                    std::string_view file) {
-  const Repair repair(authored, limits, file);
-  repair.Money(save.PlayerSaveData.MoneySaveDataList);
-  repair.Weapons(save.PlayerSaveData);
-  repair.Settings(save.SettingsSaveData);
-  repair.Guides(save.GuidSaveData.GuidStepSaveDataList);
-}
 
 std::unique_ptr<SaveData> LoadSaveData(engine::save::Store& store, std::string_view key,
                                        const SaveData& authored, const SaveLimits& limits) {
@@ -222,9 +51,7 @@ std::unique_ptr<SaveData> LoadAuthoredSaveData(const fs::path& file) {
   return record;
 }
 
-SaveFeature::SaveFeature()
-    : _saveData(std::make_unique<SaveData>()),
-      _cloudSavesFile(fs::path(HC_ASSETS_DIR) / "platform" / "editor" / "saves.json") {}
+SaveFeature::SaveFeature() : _saveData(std::make_unique<SaveData>()) {}
 
 SaveFeature::~SaveFeature() = default;
 
@@ -254,7 +81,13 @@ void SaveFeature::MakeLive(std::unique_ptr<SaveData> record) {
   _saveData = std::move(record);
 }
 
+fs::path SaveFeature::cloudSavesFile() const {
+  if (!_cloudSavesFile.empty()) return _cloudSavesFile;
+  return engine::Frame().assets.Resolve("platform/editor/saves.json");
+}
+
 void SaveFeature::LoadGame() {
+  if (_limits.levelCount == 0) _limits.levelCount = CountLevelScenes();
   if (std::unique_ptr<SaveData> loaded = LoadSaveData(store(), kSaveKey, *_saveData, _limits))
     MakeLive(std::move(loaded));
 }
@@ -280,13 +113,14 @@ engine::Routine SaveFeature::AutoSaveIE() {
 }
 
 void SaveFeature::DeleteCloudSaves() {
-  const std::string path = _cloudSavesFile.string();
+  const fs::path file = cloudSavesFile();
+  const std::string path = file.string();
   try {
-    if (!fs::exists(_cloudSavesFile)) {
+    if (!fs::exists(file)) {
       engine::log::Warning("Файл не найден: {}", path);
       return;
     }
-    fs::remove(_cloudSavesFile);
+    fs::remove(file);
     engine::log::Info("Файл успешно удалён: {}", path);
   } catch (const fs::filesystem_error& e) {
     engine::log::Error("Ошибка при удалении файла: {}", e.what());
@@ -339,7 +173,7 @@ std::shared_ptr<GuidStepSaveData> SaveFeature::GetGuidStepSaveData(GuidName guid
 void ReadSaveFeatureFields(SaveFeature& feature, const engine::io::Reader& r) {
   auto record = [&](std::string_view key) -> std::unique_ptr<SaveData> {
     const engine::io::Reader at = r.Child(key);
-    const fs::path file = fs::path(HC_ASSETS_DIR) / at.As<std::string>();
+    const fs::path file = engine::Frame().assets.Resolve(at.As<std::string>());
     if (!fs::is_regular_file(file)) at.Fail("no save record at '" + file.string() + "'");
     return LoadAuthoredSaveData(file);
   };

@@ -13,25 +13,9 @@
 #include "engine/save/store.h"
 #include "game/data/save/save_data.h"
 #include "game/data/types/enum_info.h"
+#include "game/services/save_repair.h"
 
 namespace game {
-
-struct AllWeaponsConfig;
-
-// What a loaded record is checked against beyond its own fields. A count of 0 means "not known here" and
-// that check is skipped.
-struct SaveLimits {
-  std::array<int, EnumCount<WeaponName>()> weaponLevels{};  // configured upgrade levels per weapon
-  std::array<int, EnumCount<GuidName>()> guidSteps{};       // authored steps per guide
-};
-SaveLimits LimitsFrom(const AllWeaponsConfig& weapons);
-
-// Makes a record that parsed fit what the game assumes: one money entry per MoneyType (a missing one from
-// `authored`, a duplicate keeps the first), known enumeration values only, no weapon bought twice, the
-// selected weapon among the bought ones, upgrade levels and guide steps within their limits, volumes
-// within 0..1. Each change is a warning naming `file` and the field.
-void RepairSaveData(SaveData& save, const SaveData& authored, const SaveLimits& limits,
-                    std::string_view file);
 
 // The record stored under `key`, repaired; null when nothing usable is stored (a bad file is kept aside by
 // the store).
@@ -53,14 +37,16 @@ class SaveFeature : public engine::Component, public engine::di::Injectable {
   void Inject(engine::di::Resolver& resolver) override;
 
   // Settings, given before LoadGame. The data folder defaults to DataDirFromEnvironment(); the limits come
-  // from the injected AllWeaponsConfig, the guides' step counts from whoever knows them.
+  // from the injected AllWeaponsConfig, the level count from the build list at the load, the guides' step
+  // counts from whoever knows them.
   void SetDataDir(std::filesystem::path dataDir);
   void SetLimits(const SaveLimits& limits) { _limits = limits; }
   SaveLimits& limits() { return _limits; }
   engine::save::Store& store();
-  // The platform plug-in's editor-side save file that DeleteCloudSaves removes.
+  // The platform plug-in's editor-side save file that DeleteCloudSaves removes; by default
+  // platform/editor/saves.json of the assets folder.
   void SetCloudSavesFile(std::filesystem::path file) { _cloudSavesFile = std::move(file); }
-  const std::filesystem::path& cloudSavesFile() const { return _cloudSavesFile; }
+  std::filesystem::path cloudSavesFile() const;
 
   // Authored data: the starting record (live until LoadGame replaces it) and the record RestSaves restores.
   void SetStartingRecord(std::unique_ptr<SaveData> record);

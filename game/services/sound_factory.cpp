@@ -28,8 +28,7 @@ AudioSource* SoundFactory::Instantiate(const std::string& audioSource, Use use) 
     engine::log::Error("No sound container: '{}' not played", audioSource);
     return nullptr;
   }
-  engine::audio::Audio& audio = engine::Frame().Service<engine::audio::Audio>();
-  const std::filesystem::path path = std::filesystem::path(audio.assetsDir()) / audioSource;
+  const std::filesystem::path path = engine::Frame().assets.Resolve(audioSource);
   if (path.extension() == ".json") {
     engine::Object* root = nullptr;
     try {
@@ -50,7 +49,7 @@ AudioSource* SoundFactory::Instantiate(const std::string& audioSource, Use use) 
     return source;
   }
   std::string error;
-  auto clip = audio.LoadClip(audioSource, error);
+  auto clip = engine::Frame().Service<engine::audio::Audio>().LoadClip(audioSource, error);
   if (!clip) {
     engine::log::Error("Sound '{}' not played: {}", audioSource, error);
     return nullptr;

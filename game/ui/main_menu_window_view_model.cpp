@@ -5,6 +5,7 @@
 #include "game/composition/game_state_feature.h"
 #include "game/services/save_feature.h"
 #include "game/services/sound_factory.h"
+#include "game/tools/saturating.h"
 #include "game/ui/main_menu_window_view.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void MainMenuWindowViewModel::Inject(engine::di::Resolver& resolver) {
 void MainMenuWindowViewModel::Init() {
   _subscriptions.Dispose();
   _subscriptions.Add(_saveFeature->GetLevelSaveData().CurrentLevel.Subscribe(
-      [this](int currentLevel) { Level.SetValue(currentLevel + 1); }));
+      [this](int currentLevel) { Level.SetValue(SaturatingAdd(currentLevel, 1)); }));
   _subscriptions.Add(StartLevelCommand.Subscribe([this] {
     _gameStateFeature->SwitchGameState(GameState::StartLevel);
     _soundFactory->CreateSoundByName(SoundName::ButtonClick_1, 1.0f);

@@ -31,6 +31,9 @@ void ReadConfig(ConfigLoader& loader, const engine::io::Reader& r, AllEnemiesCon
   }
 
   r.Need("EnemiesGoToAimDelay", out.EnemiesGoToAimDelay);
+  const engine::io::Reader delay = r.Child("EnemiesGoToAimDelay");
+  for (int i = 0; i < 2; ++i)
+    detail::CheckDuration(loader, delay.At(static_cast<size_t>(i)), out.EnemiesGoToAimDelay[i]);
   r.Need("MinShootsPerShootAction", out.MinShootsPerShootAction);
 }
 

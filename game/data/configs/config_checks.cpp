@@ -1,5 +1,9 @@
 #include "game/data/configs/config_checks.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 namespace game::detail {
 
 namespace {
@@ -24,6 +28,15 @@ void CheckStats(ConfigLoader& loader, const engine::io::Reader& at, const Weapon
 
 void CheckStats(ConfigLoader& loader, const engine::io::Reader& at, const CharacterStats& stats) {
   CheckComplete<CharacterStatType>(loader, at, stats);
+  for (size_t i = 0; i < stats.Stats.size(); ++i)
+    if (stats.Stats[i].Type == CharacterStatType::MoveOutFromCoverDuration)
+      CheckDuration(loader, at.At(i).Child("Value"), stats.Stats[i].Value.Value());
+}
+
+void CheckDuration(ConfigLoader& loader, const engine::io::Reader& at, float seconds) {
+  // A negative wait would fire at once or never, depending on who compares it.
+  if (!(seconds >= 0.0f) || !std::isfinite(seconds))
+    loader.Report(at, "a duration must be 0 seconds or more, not " + fmt::format("{}", seconds));
 }
 
 void ReadPathList(const engine::io::Reader& r, std::string_view key, std::vector<std::string>& out) {

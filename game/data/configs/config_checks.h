@@ -8,9 +8,13 @@
 
 namespace game::detail {
 
-// The stat list at `at` holds every stat type (when `complete`) and only positive FireRates.
+// The stat list at `at` holds every stat type (when `complete`) and only positive FireRates; a character's
+// MoveOutFromCoverDuration is a duration.
 void CheckStats(ConfigLoader& loader, const engine::io::Reader& at, const WeaponStats& stats, bool complete);
 void CheckStats(ConfigLoader& loader, const engine::io::Reader& at, const CharacterStats& stats);
+
+// A duration in seconds: finite and not below 0.
+void CheckDuration(ConfigLoader& loader, const engine::io::Reader& at, float seconds);
 
 // A list of asset paths: [ "audio/a.wav", ... ].
 void ReadPathList(const engine::io::Reader& r, std::string_view key, std::vector<std::string>& out);

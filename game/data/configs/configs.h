@@ -36,8 +36,9 @@ struct Configs {
   std::vector<std::string> errors;
 };
 
-// Loads configs/<Asset>.json of `assetsDir` (HC_ASSETS_DIR for the game). Throws engine::io::LoadError for
-// a file that is missing or does not parse, or a field that is missing, unknown or of the wrong type.
+// Loads configs/<Asset>.json of `assetsDir` (the frame's assets folder for the game). Throws
+// engine::io::LoadError for a file that is missing or does not parse, or a field that is missing, unknown or
+// of the wrong type.
 Configs LoadConfigs(const std::string& assetsDir);
 
 // The asset path of level `levelIndex` (0-based): "configs/LevelConfig_1.json" for 0.

@@ -11,8 +11,9 @@
 
 namespace game {
 
-void ReadConfig(ConfigLoader&, const engine::io::Reader& r, AdConfig& out) {
+void ReadConfig(ConfigLoader& loader, const engine::io::Reader& r, AdConfig& out) {
   r.Need("TimeToShowFullScreen", out.TimeToShowFullScreen);
+  detail::CheckDuration(loader, r.Child("TimeToShowFullScreen"), out.TimeToShowFullScreen);
   r.Need("CanShowFullScreen", out.CanShowFullScreen);
 }
 

@@ -35,7 +35,7 @@ struct EventJournal : engine::Component, engine::anim::AnimationEventReceiver {
 class AnimTest : public ::testing::Test {
  protected:
   AnimTest() {
-    loop.scenes().loader().SetAssetsDir(HC_FIXTURES_DIR);
+    loop.context().assets.SetRoot(HC_FIXTURES_DIR);
     loop.scenes().CreateScene("Anim");
     engine::Object& body = engine::CreateObject("Body");
     engine::Object& hips = engine::CreateObject("Hips", &body.transform());

@@ -13,7 +13,7 @@ struct AudioLoading : ::testing::Test {
   test::ClipFolder folder;
   engine::Loop loop;
   AudioLoading() {
-    loop.context().Service<engine::audio::Audio>().SetAssetsDir(folder.dir().string());
+    loop.context().assets.SetRoot(folder.dir());
     folder.Wav("shot.wav", 0.5);
     engine::audio::RegisterAudioComponents(loop.scenes().loader().registry());
   }

@@ -36,6 +36,7 @@ class AudioDriver {
 TEST(MixerBackend, PlaysAndStopsAClipOnTheDummyDevice) {
   AudioDriver driver("dummy");
   engine::Loop loop;
+  loop.context().assets.SetRoot(HC_ASSETS_DIR);
   loop.scenes().CreateScene("Test");
   auto backend = engine::audio::OpenAudioBackend();
   ASSERT_STREQ(backend->name(), "SDL2_mixer");

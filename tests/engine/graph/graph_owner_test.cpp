@@ -170,7 +170,8 @@ TEST_F(GraphOwnerTest, ParametersFallBackToTheNamedGlobalBlackboard) {
 TEST_F(GraphOwnerTest, SceneFilesHoldOwnersAndBlackboardsAndTheGraphLoadsWhenStarted) {
   engine::log::SetConsoleEnabled(false);
   engine::log::Capture cap;
-  engine::graph::RegisterGraphComponents(loop.scenes().loader().registry(), HC_FIXTURES_DIR);
+  loop.context().assets.SetRoot(HC_FIXTURES_DIR);
+  engine::graph::RegisterGraphComponents(loop.scenes().loader().registry());
   engine::Scene& scene = loop.scenes().CreateScene("Authored");
   loop.scenes().loader().Populate(scene, nlohmann::json::parse(R"({"objects": [
       {"name": "Board", "components": [{"type": "Blackboard", "name": "Game",

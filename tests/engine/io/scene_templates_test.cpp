@@ -9,7 +9,7 @@ struct SceneTemplates : ::testing::Test {
   engine::Loop loop;
   SceneTemplates() {
     test::Mover::Register(loop.scenes().loader().registry());
-    loop.scenes().loader().SetAssetsDir(HC_FIXTURES_DIR);
+    loop.context().assets.SetRoot(HC_FIXTURES_DIR);
   }
   engine::Scene& Load(const std::string& text) {
     engine::Scene& scene = loop.scenes().CreateScene("T");

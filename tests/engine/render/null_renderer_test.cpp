@@ -82,8 +82,7 @@ TEST(NullRenderer, HandsOutOneIdPerReadableImageAndZeroForAMissingOne) {
   NullRenderer r;
   const engine::render::TextureId id = r.LoadTexture(png);
   EXPECT_NE(id, 0u);
-  r.SetAssetsDir(::testing::TempDir());
-  EXPECT_EQ(r.LoadTexture("hc_null_renderer_icon.png"), id);  // relative to the assets folder, same file
+  EXPECT_EQ(r.LoadTexture(png), id);  // read once
 
   engine::log::SetConsoleEnabled(false);
   engine::log::Capture cap;

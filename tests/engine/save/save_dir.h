@@ -1,8 +1,12 @@
 #pragma once
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -51,6 +55,26 @@ class SaveDir {
   void Put(const std::string& name, const std::string& text) const {
     std::filesystem::create_directories(data());
     std::ofstream(data() / name, std::ios::binary) << text;
+  }
+
+  // Runs `body` in a child process for which permissions hold: as root, whom they do not stop, the child
+  // first becomes the "nobody" user (the folders are opened up for it to look into). Returns what `body`
+  // returns (0 for success), or -1 when the child could not run it.
+  int RunWithoutPrivileges(const std::function<int()>& body) const {
+    const bool root = ::geteuid() == 0;
+    if (root) {
+      ::chmod(root_.c_str(), 0755);
+      ::chmod(data().c_str(), 0755);
+    }
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+      if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+      ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
   }
 
  private:

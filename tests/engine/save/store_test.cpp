@@ -202,10 +202,89 @@ TEST_F(StoreTest, AWriterKilledBeforeTheRenameLeavesTheOldRecordIntact) {
   EXPECT_EQ(files.size(), 2u);
   EXPECT_TRUE(files.count("Saves.json"));
 
+  // The next load takes the old record and removes the leftover.
   json loaded;
   EXPECT_EQ(LoadInto(loaded).status, LoadStatus::Loaded);
   EXPECT_EQ(loaded, old);
-  EXPECT_TRUE(log.entries().empty());
+  EXPECT_EQ(dir.Files(), (std::set<std::string>{"Saves.json"}));
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_EQ(log.entries()[0].level, engine::log::Level::Info);
+  EXPECT_TRUE(log.Contains("left by a save that did not finish"));
+}
+
+TEST_F(StoreTest, AWriteRemovesLeftoverTemporaryFilesOfItsKeyOnly) {
+  for (const char* name : {".Saves.json.tmp-a1B2c3", ".Saves.json.tmp-zzzzzz", ".Saves.json.tmp-short",
+                           ".Other.json.tmp-a1B2c3", "Saves.json.tmp-a1B2c3"})
+    dir.Put(name, "{\"n\": 0}");
+  ASSERT_TRUE(store.Write("Saves", {{"n", 1}}));
+  EXPECT_EQ(dir.Files(), (std::set<std::string>{"Saves.json", ".Saves.json.tmp-short",
+                                                ".Other.json.tmp-a1B2c3", "Saves.json.tmp-a1B2c3"}));
+}
+
+// Whatever Write stores, Load takes back: a tree too large to indent goes compact, and one that Load
+// would refuse is not written at all.
+TEST_F(StoreTest, NeverWritesAFileItsLoaderWouldRefuse) {
+  ASSERT_TRUE(store.Write("Saves", {{"n", 1}}));
+  const std::string before = test::SaveDir::Read(dir.data() / "Saves.json");
+
+  // Indented, 80,000 entries take about 2.4 MB; compact they fit.
+  json list = json::array();
+  for (int i = 0; i < 80000; ++i) list.push_back({{"Id", i % 10}});
+  const json big = {{"n", 2}, {"LevelDataList", list}};
+  ASSERT_GT(big.dump(2).size(), engine::save::kMaxFileBytes);
+  ASSERT_TRUE(store.Write("Saves", big));
+  EXPECT_LE(std::filesystem::file_size(dir.data() / "Saves.json"), engine::save::kMaxFileBytes);
+  json loaded;
+  EXPECT_EQ(LoadInto(loaded).status, LoadStatus::Loaded);
+  EXPECT_EQ(loaded, big);
+
+  ASSERT_TRUE(store.Write("Saves", {{"n", 1}}));
+  json deep = json::array();
+  for (int i = 0; i < engine::save::kMaxNesting; ++i) deep = json::array({deep});
+  const struct {
+    const char* name;
+    json tree;
+    const char* error;
+  } refused[] = {
+      {"too large even compact",
+       {{"n", 3}, {"pad", std::string(engine::save::kMaxFileBytes, 'x')}},
+       "larger than 1 MiB even without indentation"},
+      {"too deep", {{"n", 4}, {"deep", deep}}, "nests deeper than 64 levels"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    EXPECT_FALSE(store.Write("Saves", c.tree));
+    EXPECT_TRUE(log.Contains(engine::log::Level::Error, c.error));
+    EXPECT_EQ(test::SaveDir::Read(dir.data() / "Saves.json"), before);
+    EXPECT_EQ(dir.Files(), (std::set<std::string>{"Saves.json"}));
+  }
+}
+
+// A file that cannot be opened says nothing about what it holds: it is not moved aside, and this store
+// never writes over it, so a record that only the permissions hide is not lost.
+TEST_F(StoreTest, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+  ASSERT_TRUE(store.Write("Saves", {{"n", 1}, {"money", 500}}));
+  const std::filesystem::path file = dir.data() / "Saves.json";
+  const std::string before = test::SaveDir::Read(file);
+  ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+
+  const int result = dir.RunWithoutPrivileges([&] {
+    engine::log::Capture capture;
+    json loaded = "untouched";
+    const engine::save::LoadResult load = LoadInto(loaded);
+    if (load.status != LoadStatus::Unreadable) return 1;
+    if (load.problem.find("Permission denied") == std::string::npos) return 2;
+    if (!capture.Contains(engine::log::Level::Warning, "does not write over the file this run")) return 3;
+    if (loaded != "untouched") return 4;
+    if (store.Write("Saves", {{"n", 2}})) return 5;
+    if (!capture.Contains(engine::log::Level::Error, "Save skipped for " + file.string())) return 6;
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+  EXPECT_EQ(test::SaveDir::Read(file), before);
+  EXPECT_EQ(dir.Files(), (std::set<std::string>{"Saves.json"}));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class BodyWorld {
     engine::anim::RegisterAnimComponents(loader.registry());
     engine::physics::RegisterPhysicsComponents(loader.registry());
     engine::rig::RegisterRigComponents(loader.registry());
-    loader.SetAssetsDir(HC_ASSETS_DIR);
+    loop.context().assets.SetRoot(HC_ASSETS_DIR);
     scene = &loop.scenes().CreateScene("Bodies");
   }
 

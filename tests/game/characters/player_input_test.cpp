@@ -35,7 +35,7 @@ struct PlayerInputFixture : ::testing::Test {
   Journal journal;
 
   PlayerInputFixture() {
-    loop.scenes().loader().SetAssetsDir(HC_ASSETS_DIR);
+    loop.context().assets.SetRoot(HC_ASSETS_DIR);
     hud = &scene.CreateObject("Hud").AddComponent<game::HudWindowViewModel>();
     // A panel over the left third of the screen: the UI under a finger there.
     engine::Object& canvas = scene.CreateObject("Canvas");

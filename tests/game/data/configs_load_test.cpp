@@ -88,6 +88,7 @@ TEST_F(ConfigsLoad, ReportsEachBreakOfTheAuthoredDataWithFileAndField) {
   const std::string d = kBroken + "/configs/";
   const std::vector<std::string> expected = {
       d + "PlayerConfig.json: /Stats: missing stat CurrentHp",
+      d + "PlayerConfig.json: /Stats/1/Value: a duration must be 0 seconds or more, not -0.3",
       d + "weapons/Colt.json: /_stats/0/1/Value: FireRate must be above 0",
       d + "weapons/Colt.json: /_stats/1: missing stat SprayAngle",
       d + "AllWeaponsConfig.json: /AllWeaponConfigsList/2: a second configuration of Colt; the first is used",
@@ -105,11 +106,13 @@ TEST_F(ConfigsLoad, ReportsEachBreakOfTheAuthoredDataWithFileAndField) {
       d + "AllEnemiesConfig.json: /EnemeisConfigs: no configuration of Gangster_3",
       d + "AllEnemiesConfig.json: /EnemeisConfigs: no configuration of Police_1",
       d + "AllEnemiesConfig.json: /EnemeisConfigs: no configuration of Swat_1",
+      d + "AllEnemiesConfig.json: /EnemiesGoToAimDelay/0: a duration must be 0 seconds or more, not -1",
       d + "AllCharactersConfig.json: /BodyPartsDamageScale: no factor for Head",
       d + "AllCharactersConfig.json: /_killedSounds: needs at least one sound",
       d + "SoundConfig.json: /AllOnLevelMusicTemplates: needs at least one music track",
       d + "SoundConfig.json: /SoundsDictionary: no sound for EquipWeapon",
       d + "SoundConfig.json: /SoundsDictionary: no sound for ButtonClick_1",
+      d + "AdConfig.json: /TimeToShowFullScreen: a duration must be 0 seconds or more, not -5",
   };
   EXPECT_EQ(c.errors, expected);
   for (const std::string& e : expected) EXPECT_TRUE(cap.Contains(engine::log::Level::Error, e)) << e;

@@ -31,7 +31,7 @@ std::vector<std::string> Check(const std::function<void(json&)>& edit) {
   edit(doc);
   engine::Loop loop;
   test::RegisterLevelComponents(loop.scenes().loader().registry());
-  loop.scenes().loader().SetAssetsDir(HC_ASSETS_DIR);
+  loop.context().assets.SetRoot(HC_ASSETS_DIR);
   loop.scenes().CreateScene("_Root");
   engine::Scene& scene = loop.scenes().CreateScene("Level_7");
   loop.scenes().loader().Populate(scene, doc, "Level_7.json");

@@ -82,7 +82,7 @@ class LevelWorld {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
     RegisterLevelComponents(loop.scenes().loader().registry());
-    loop.scenes().loader().SetAssetsDir(HC_ASSETS_DIR);
+    loop.context().assets.SetRoot(HC_ASSETS_DIR);
     root = &loop.scenes().CreateScene("_Root");
     engine::Object& services = root->CreateObject("Services");
     save = &services.AddComponent<game::SaveFeature>();

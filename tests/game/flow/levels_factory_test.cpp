@@ -1,5 +1,7 @@
 #include "game/flow/levels_factory.h"
 
+#include <climits>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -192,12 +194,90 @@ TEST_F(LevelsFactoryTest, ALevelLoadedUnderTheRootDoesNotBootTheRoot) {
   EXPECT_EQ(world.loop.scenes().sceneCount(), 2);
 }
 
+// The start-up check passed every level, so a level that fails later means the disk changed under the
+// game: it says why, closes the loading window and quits with 1 instead of waiting forever.
+TEST(LevelsFactory, ALevelThatNoLongerLoadsClosesTheLoadingWindowAndQuitsWithOne) {
+  test::MiniLevels levels(3);
+  const struct {
+    const char* name;
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"unreadable", "{\"objects\": [", "Level_2.json: not valid JSON"},
+      {"no wave",
+       [] {
+         nlohmann::json doc = nlohmann::json::parse(test::MiniLevels::Scene());
+         doc["objects"][0]["components"][0]["EnemiesWavies"] = nlohmann::json::array();
+         return doc.dump();
+       }(),
+       "Level_2.json: Level.EnemiesWavies: the level has no wave"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::LevelWorld game;
+    levels.Use(game.loop.scenes());
+    std::ofstream(levels.dir / "Level_2.json") << c.text;
+    engine::log::SetConsoleEnabled(false);
+    engine::log::Capture log;
+    game.loading->Open();
+    bool loaded = false;
+    game.factory->SpawnLevel(1, [&] { loaded = true; });
+    EXPECT_TRUE(game.StepUntil([&] { return game.loop.context().quitCode.has_value(); }));
+    engine::log::SetConsoleEnabled(true);
+    EXPECT_EQ(game.loop.context().quitCode, 1);
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(game.loading->IsOpend.Value());
+    EXPECT_TRUE(log.Contains(engine::log::Level::Error, c.error));
+    EXPECT_TRUE(log.Contains(engine::log::Level::Error, "the game stops"));
+    EXPECT_FALSE(game.factory->IsBusy());
+    std::ofstream(levels.dir / "Level_2.json") << test::MiniLevels::Scene();
+  }
+}
+
+// Counters read from a save may sit at the end of the int range: the wrap and the next level stop there.
+TEST_F(LevelsFactoryTest, CountersAtTheEndOfTheIntRangeStayThere) {
+  world.LevelData().CurrentLevel.SetValue(3);  // one past the last of three
+  world.LevelData().LevelsLoopsAmount.SetValue(INT_MAX);
+  Spawn(3);
+  EXPECT_EQ(world.LevelData().CurrentLevel.Value(), 0);
+  EXPECT_EQ(world.LevelData().LevelsLoopsAmount.Value(), INT_MAX);
+
+  world.LevelData().LevelsDoneForLeaderboard.SetValue(INT_MAX);
+  world.feature->LoadNextLevel();
+  ASSERT_TRUE(world.StepUntil([&] { return world.State() == GameState::LoadLevel; }));
+  EXPECT_EQ(world.LevelData().CurrentLevel.Value(), 1);
+  EXPECT_EQ(world.LevelData().LevelsDoneForLeaderboard.Value(), INT_MAX);
+  EXPECT_EQ(Loaded("Level_1"), nullptr) << "the level just played is unloaded";
+}
+
+// The text of a SceneName names the scene. The enumeration has no members, so a value's text is its number.
+TEST_F(LevelsFactoryTest, CreateSceneByTypeRequestsTheLoadAndCallsBackAtOnce) {
+  std::ofstream(levels.dir / "7.json") << R"({"objects": [{"name": "Seven"}]})";
+  std::vector<std::string> names = levels.names;
+  names.push_back("7");
+  world.loop.scenes().SetBuildList(names, levels.dir.string());
+
+  int called = 0;
+  world.factory->CreateSceneByType(static_cast<game::SceneName>(7), [&] {
+    ++called;
+    EXPECT_EQ(Loaded("7"), nullptr) << "the callback does not wait for the load";
+    EXPECT_TRUE(world.loop.scenes().busy());
+  });
+  world.factory->CreateSceneByType(static_cast<game::SceneName>(8), [&] { called += 100; });
+  EXPECT_EQ(called, 0) << "the routine's one step runs on the next frame";
+  world.Step();
+  EXPECT_EQ(called, 1) << "a name without a scene does nothing";
+  ASSERT_TRUE(world.StepUntil([&] { return Loaded("7") != nullptr; }));
+  EXPECT_NE(Loaded("7")->Find("Seven"), nullptr);
+  EXPECT_EQ(engine::Frame().Service<engine::di::ScopeRegistry>().imposedParent(), nullptr);
+}
+
 TEST(LevelBoot, ALevelOpenedAloneLoadsTheRootSceneInItsPlace) {
   test::MiniLevels levels(1);
   std::ofstream(levels.dir / "_Root.json") << R"({"objects": [{"name": "Booted"}]})";
   engine::Loop loop;
   test::RegisterLevelComponents(loop.scenes().loader().registry());
-  loop.scenes().loader().SetAssetsDir(HC_ASSETS_DIR);
+  loop.context().assets.SetRoot(HC_ASSETS_DIR);
   loop.scenes().SetBuildList({"_Root", "Level_1"}, levels.dir.string());
   loop.scenes().LoadSceneNow("Level_1");
   for (int i = 0; i < 10 && !loop.scenes().GetSceneByName("_Root"); ++i) loop.Step(test::LevelWorld::kDt);

@@ -1,5 +1,7 @@
 #include "game/services/save_feature.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -142,6 +144,30 @@ TEST_F(SaveFeatureTest, ABadFileIsKeptAsideAndTheGameGoesOnFromTheAuthoredRecord
   // The next save point writes the authored record; the bad file stays aside.
   ASSERT_TRUE(save->SaveGame());
   EXPECT_EQ(dir.Files().size(), 2u);
+}
+
+// Permission denied is no sign of a bad save: the file stays as it is, the game runs from the starting
+// record, and no save point of the run writes over the file.
+TEST_F(SaveFeatureTest, ASaveThatCannotBeReadIsLeftUntouchedAndNeverOverwritten) {
+  Store(*test::FullRecord());
+  const std::string before = test::SaveDir::Read(File());
+  ASSERT_EQ(::chmod(File().c_str(), 0), 0);
+  game::PlayerSaveData* authored = &save->GetPlayerSaveData();
+
+  const int result = dir.RunWithoutPrivileges([&] {
+    save->LoadGame();
+    if (&save->GetPlayerSaveData() != authored) return 1;  // the starting record stays live
+    if (save->SaveGame()) return 2;
+    save->SetDefaultRecord(test::StartingRecord());
+    save->RestSaves();  // saves too, and is refused too
+    if (!log.Contains(engine::log::Level::Warning, "cannot open: Permission denied")) return 3;
+    if (!log.Contains(engine::log::Level::Error, "this run does not write over it")) return 4;
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+  ASSERT_EQ(::chmod(File().c_str(), 0600), 0);
+  EXPECT_EQ(test::SaveDir::Read(File()), before);
+  EXPECT_EQ(dir.Files(), (std::set<std::string>{"Saves.json"}));
 }
 
 TEST_F(SaveFeatureTest, GettersHandOutObjectsOfTheLiveRecord) {

@@ -61,11 +61,12 @@ inline std::unique_ptr<game::SaveData> FullRecord() {
   return s;
 }
 
-// Four upgrade levels per weapon, three steps per guide.
+// Four upgrade levels per weapon, three steps per guide, ten levels.
 inline game::SaveLimits Limits() {
   game::SaveLimits limits;
   limits.weaponLevels.fill(4);
   limits.guidSteps.fill(3);
+  limits.levelCount = 10;
   return limits;
 }
 

@@ -1,4 +1,8 @@
+#include <climits>
 #include <functional>
+#include <map>
+
+#include <cctype>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +58,7 @@ struct Case {
   std::function<void(json&)> breakIt;
   const char* field;  // the warning names it
   std::function<void(const game::SaveData&)> check;
+  bool onlyWarned = false;  // the value stays as it was, so the next start warns about it again
 };
 
 const Case kCases[] = {
@@ -74,7 +79,7 @@ const Case kCases[] = {
      [](json& j) {
        j["PlayerSaveData"]["MoneySaveDataList"] = {MoneyEntry(0, 10), MoneyEntry(1, 3), MoneyEntry(0, 99999)};
      },
-     "/PlayerSaveData/MoneySaveDataList/2/Type",
+     "/PlayerSaveData/MoneySaveDataList",
      [](const game::SaveData& s) {
        EXPECT_EQ(MoneyOf(s, MoneyType::Cash), 10);
        EXPECT_EQ(s.PlayerSaveData.MoneySaveDataList.size(), 2u);
@@ -83,7 +88,7 @@ const Case kCases[] = {
      [](json& j) {
        j["PlayerSaveData"]["MoneySaveDataList"] = {MoneyEntry(0, 10), MoneyEntry(7, 50), MoneyEntry(1, 3)};
      },
-     "/PlayerSaveData/MoneySaveDataList/1/Type",
+     "/PlayerSaveData/MoneySaveDataList",
      [](const game::SaveData& s) {
        EXPECT_EQ(s.PlayerSaveData.MoneySaveDataList.size(), 2u);
        EXPECT_EQ(MoneyOf(s, MoneyType::Gold), 3);
@@ -110,14 +115,14 @@ const Case kCases[] = {
        j["PlayerSaveData"]["BoughtWeapons"]["ListData"].insert(
            j["PlayerSaveData"]["BoughtWeapons"]["ListData"].begin(), WeaponEntry(42, 0));
      },
-     "/PlayerSaveData/BoughtWeapons/ListData/0/Name",
+     "/PlayerSaveData/BoughtWeapons/ListData",
      [](const game::SaveData& s) {
        EXPECT_EQ(Bought(s),
                  (std::vector<std::pair<WeaponName, int>>{{WeaponName::Colt, 1}, {WeaponName::MP5, 0}}));
      }},
     {"a weapon bought twice keeps the first",
      [](json& j) { j["PlayerSaveData"]["BoughtWeapons"]["ListData"].push_back(WeaponEntry(0, 3)); },
-     "/PlayerSaveData/BoughtWeapons/ListData/2/Name",
+     "/PlayerSaveData/BoughtWeapons/ListData",
      [](const game::SaveData& s) {
        EXPECT_EQ(Bought(s),
                  (std::vector<std::pair<WeaponName, int>>{{WeaponName::Colt, 1}, {WeaponName::MP5, 0}}));
@@ -151,9 +156,53 @@ const Case kCases[] = {
      [](const game::SaveData& s) { EXPECT_EQ(s.GuidSaveData.GuidStepSaveDataList[0]->StepId, 0); }},
     {"an unknown guide is dropped",
      [](json& j) { j["GuidSaveData"]["GuidStepSaveDataList"].push_back(GuideEntry(5, 0, false)); },
-     "/GuidSaveData/GuidStepSaveDataList/1/Name",
+     "/GuidSaveData/GuidStepSaveDataList",
      [](const game::SaveData& s) { EXPECT_EQ(s.GuidSaveData.GuidStepSaveDataList.size(), 1u); }},
+    {"a guide listed twice keeps the first",
+     [](json& j) { j["GuidSaveData"]["GuidStepSaveDataList"].push_back(GuideEntry(0, 2, true)); },
+     "/GuidSaveData/GuidStepSaveDataList",
+     [](const game::SaveData& s) {
+       ASSERT_EQ(s.GuidSaveData.GuidStepSaveDataList.size(), 1u);
+       EXPECT_FALSE(s.GuidSaveData.GuidStepSaveDataList[0]->IsDone);
+     }},
+    {"a negative level is the first", [](json& j) { j["LevelSaveData"]["CurrentLevel"] = -5; },
+     "/LevelSaveData/CurrentLevel",
+     [](const game::SaveData& s) { EXPECT_EQ(s.LevelSaveData.CurrentLevel.Value(), 0); }},
+    {"a level far past the last is left to the wrap of the next level load",
+     [](json& j) { j["LevelSaveData"]["CurrentLevel"] = INT_MAX; }, "/LevelSaveData/CurrentLevel",
+     [](const game::SaveData& s) { EXPECT_EQ(s.LevelSaveData.CurrentLevel.Value(), INT_MAX); }, true},
+    {"a negative loop count is 0", [](json& j) { j["LevelSaveData"]["LevelsLoopsAmount"] = -3; },
+     "/LevelSaveData/LevelsLoopsAmount",
+     [](const game::SaveData& s) { EXPECT_EQ(s.LevelSaveData.LevelsLoopsAmount.Value(), 0); }},
+    {"a negative count of won levels is 0",
+     [](json& j) { j["LevelSaveData"]["LevelsDoneForLeaderboard"] = INT_MIN; },
+     "/LevelSaveData/LevelsDoneForLeaderboard",
+     [](const game::SaveData& s) { EXPECT_EQ(s.LevelSaveData.LevelsDoneForLeaderboard.Value(), 0); }},
+    {"a long level list keeps one entry per level",
+     [](json& j) {
+       json& list = j["LevelSaveData"]["LevelDataList"];
+       list = json::array();
+       for (int i = 0; i < 60000; ++i) list.push_back({{"Id", i % 25 - 5}});
+     },
+     "/LevelSaveData/LevelDataList",
+     [](const game::SaveData& s) {
+       std::vector<int> ids;
+       for (const auto& entry : s.LevelSaveData.LevelDataList) ids.push_back(entry->Id.Value());
+       EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+     }},
+    {"thousands of copies of one weapon make one warning",
+     [](json& j) {
+       for (int i = 0; i < 37000; ++i)
+         j["PlayerSaveData"]["BoughtWeapons"]["ListData"].push_back(WeaponEntry(1, 2));
+     },
+     "/PlayerSaveData/BoughtWeapons/ListData",
+     [](const game::SaveData& s) {
+       EXPECT_EQ(Bought(s),
+                 (std::vector<std::pair<WeaponName, int>>{{WeaponName::Colt, 1}, {WeaponName::MP5, 0}}));
+     }},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 struct SaveRepairTest : ::testing::TestWithParam<Case> {
   test::SaveDir dir;
@@ -163,6 +212,8 @@ struct SaveRepairTest : ::testing::TestWithParam<Case> {
   ~SaveRepairTest() override { engine::log::SetConsoleEnabled(true); }
 };
 
+// Each case: the file loads, is repaired as stated with one warning per field (the first naming the
+// field), and what the game then writes loads at the next start as it was written, with nothing to mend.
 TEST_P(SaveRepairTest, RepairsTheFieldWithAWarningNamingIt) {
   const Case& c = GetParam();
   json broken = SmallRecord();
@@ -174,22 +225,63 @@ TEST_P(SaveRepairTest, RepairsTheFieldWithAWarningNamingIt) {
   ASSERT_NE(loaded, nullptr) << (log.entries().empty() ? "" : log.entries()[0].text);
   c.check(*loaded);
 
-  const std::string where = (dir.data() / "Saves.json").string() + ": " + c.field + ":";
+  const std::string file = (dir.data() / "Saves.json").string();
   ASSERT_FALSE(log.entries().empty());
-  EXPECT_EQ(log.entries()[0].text.rfind(where, 0), 0u) << log.entries()[0].text;
-  for (const auto& e : log.entries()) EXPECT_EQ(e.level, engine::log::Level::Warning) << e.text;
+  EXPECT_EQ(log.entries()[0].text.rfind(file + ": " + c.field + ":", 0), 0u) << log.entries()[0].text;
+  std::map<std::string, int> perField;
+  for (const auto& e : log.entries()) {
+    EXPECT_EQ(e.level, engine::log::Level::Warning) << e.text;
+    const std::string rest = e.text.substr(file.size() + 2);
+    ++perField[rest.substr(0, rest.find(": "))];
+  }
+  for (const auto& [field, count] : perField) EXPECT_EQ(count, 1) << field;
   EXPECT_EQ(dir.Files(), (std::set<std::string>{"Saves.json"}));  // repaired, not kept aside
 
-  // What the repair left satisfies every rule: loading its own save changes nothing more.
   log.Clear();
-  game::RepairSaveData(*loaded, *authored, test::Limits(), "again");
-  for (const auto& e : log.entries()) ADD_FAILURE() << e.text;
+  const json written = game::ToJson(*loaded);
+  ASSERT_TRUE(store.Write("Saves", written));
+  std::unique_ptr<game::SaveData> next = game::LoadSaveData(store, "Saves", *authored, test::Limits());
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(game::ToJson(*next), written);
+  for (const auto& e : log.entries())
+    if (!c.onlyWarned || e.text.rfind(file + ": " + c.field + ":", 0) != 0) ADD_FAILURE() << e.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(BrokenFiles, SaveRepairTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                           return "Case" + std::to_string(info.index);
+                           std::string name;
+                           for (const char* p = info.param.name; *p; ++p) {
+                             if (std::isalnum(static_cast<unsigned char>(*p)))
+                               name +=
+                                   (name.empty() || p[-1] == ' ') ? static_cast<char>(std::toupper(*p)) : *p;
+                           }
+                           return name;
                          });
+
+TEST(SaveRepair, ALongListIsOneWarningWithItsCount) {
+  test::SaveDir dir;
+  engine::log::Capture log;
+  engine::save::Store store{dir.data()};
+  json record = SmallRecord();
+  for (int i = 0; i < 36999; ++i)
+    record["PlayerSaveData"]["BoughtWeapons"]["ListData"].push_back(WeaponEntry(0, 0));
+  dir.Put("Saves.json", record.dump());
+  ASSERT_NE(game::LoadSaveData(store, "Saves", *test::StartingRecord(), test::Limits()), nullptr);
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_NE(log.entries()[0].text.find(
+                "dropped 36999 of 37001 entries: 36999 repeating a bought weapon (first at 2)"),
+            std::string::npos)
+      << log.entries()[0].text;
+}
+
+TEST(SaveRepair, OnePastTheLastLevelIsTheNormalStateAfterTheLastWin) {
+  auto record = test::FullRecord();
+  record->LevelSaveData.CurrentLevel.SetValue(test::Limits().levelCount);
+  engine::log::Capture log;
+  game::RepairSaveData(*record, *test::StartingRecord(), test::Limits(), "f");
+  EXPECT_EQ(record->LevelSaveData.CurrentLevel.Value(), test::Limits().levelCount);
+  EXPECT_TRUE(log.entries().empty());
+}
 
 TEST(SaveRepair, ASoundRecordIsLeftAsItIs) {
   test::SaveDir dir;

@@ -26,6 +26,7 @@ struct SoundServices {
 
   SoundServices() {
     loop.context().random.Seed(7);
+    loop.context().assets.SetRoot(HC_ASSETS_DIR);
     config.AllMenuMusicTemplates = {"audio/music_menu_1.wav", "audio/music_menu_2.wav"};
     config.AllOnLevelMusicTemplates = {"audio/music_level_1.wav", "audio/music_level_2.wav"};
     config.SoundsDictionary[game::SoundName::ButtonClick_1] = "audio/ui_button_click.wav";

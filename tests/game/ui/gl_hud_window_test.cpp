@@ -73,7 +73,6 @@ TEST_F(GlHud, DrawsTheHudTheCrosshairAndAnEnemysBarOverTheLevel) {
   if (!target.window) GTEST_SKIP() << target.whyNot;
   ASSERT_TRUE(target.renderer);
   engine::render::GlRenderer* gl = target.renderer.get();
-  gl->SetAssetsDir(HC_ASSETS_DIR);
 
   // Into the first level's menu, then play.
   auto& menu = Resolve<game::MainMenuWindowViewModel>();

@@ -89,7 +89,7 @@ struct MenuFixture : ::testing::Test {
   MenuFixture() {
     engine::loc::Library().SetTerms(engine::loc::LoadTerms(HC_ASSETS_DIR "/loc/terms.json"));
     auto& loader = loop.scenes().loader();
-    loader.SetAssetsDir(HC_ASSETS_DIR);
+    loop.context().assets.SetRoot(HC_ASSETS_DIR);
     engine::ui::RegisterUiComponents(loader.registry());
     game::RegisterUiComponents(loader.registry());
     loader.Populate(scene, nlohmann::json::parse(kMenuScene), "_Root.json");

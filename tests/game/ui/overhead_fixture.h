@@ -64,7 +64,7 @@ struct OverheadFixture : ::testing::Test {
 
   OverheadFixture() {
     auto& loader = loop.scenes().loader();
-    loader.SetAssetsDir(HC_ASSETS_DIR);
+    loop.context().assets.SetRoot(HC_ASSETS_DIR);
     engine::ui::RegisterUiComponents(loader.registry());
     engine::tween::RegisterTweenComponents(loader.registry());
     game::RegisterUiComponents(loader.registry());

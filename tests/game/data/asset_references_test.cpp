@@ -1,0 +1,70 @@
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "game/data/configs/asset_references.h"
+
+namespace {
+
+// Assets the configurations already name that the combat and shop work still has to add. Take a path
+// off this list when its file lands; the list is empty when the game is done.
+const std::set<std::string> kPending = {
+    // Characters.
+    "templates/characters/Player.json",
+    "templates/characters/Gangster_1.json",
+    "templates/characters/Gangster_2.json",
+    "templates/characters/Gangster_3.json",
+    "templates/characters/Police_1.json",
+    "templates/characters/Swat_1.json",
+    // Weapons, their bullets and effects.
+    "templates/weapons/Colt.json",
+    "templates/weapons/MP5.json",
+    "templates/weapons/M4A4.json",
+    "templates/weapons/Deagle.json",
+    "templates/weapons/AWP.json",
+    "templates/weapons/M249.json",
+    "templates/weapons/AK_47_Gold.json",
+    "templates/weapons/BulletMuzzle_Pistol.json",
+    "templates/weapons/BulletMuzzle_Rifle.json",
+    "templates/weapons/BulletMuzzle_Sniper.json",
+    "templates/effects/MuzzleFlash.json",
+    "templates/effects/HitBlood.json",
+    // The weapon shop.
+    "templates/ui/WeaponItem.json",
+    "templates/ui/WeaponAlert.json",
+    "sprites/weapon_item_selected.png",
+    "sprites/weapon_item_deselected.png",
+    "sprites/icon_colt.png",
+    "sprites/icon_mp5.png",
+    "sprites/icon_m4a4.png",
+    "sprites/icon_deagle.png",
+    "sprites/icon_awp.png",
+    "sprites/icon_m249.png",
+    "sprites/icon_ak_47_gold.png",
+};
+
+// Every template, sprite and sound the real configurations name exists under the assets folder, but the
+// pending ones; and each pending one is still missing, so the list cannot go stale.
+TEST(AssetReferences, EveryNamedAssetExistsButThePendingOnes) {
+  engine::log::SetConsoleEnabled(false);
+  const game::Configs configs = game::LoadConfigs(HC_ASSETS_DIR);
+  engine::log::SetConsoleEnabled(true);
+  ASSERT_TRUE(configs.errors.empty()) << configs.errors.front();
+
+  std::set<std::string> missing;
+  for (const game::AssetReference& ref : game::CollectAssetReferences(configs)) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(HC_ASSETS_DIR) / ref.path, ec)) {
+      missing.insert(ref.path);
+      EXPECT_TRUE(kPending.count(ref.path))
+          << ref.owner << ": " << ref.field << ": no asset '" << ref.path << "'";
+    }
+  }
+  for (const std::string& path : kPending)
+    EXPECT_TRUE(missing.count(path)) << path << " exists now: take it off the pending list";
+}
+
+}  // namespace
