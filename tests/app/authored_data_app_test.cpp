@@ -17,10 +17,12 @@ TEST(App, RunsFromACopyOfTheAssetsWithTheBuildsFolderHidden) {
   std::filesystem::create_directories(empty);
   // A mount namespace of its own lays an empty folder over the build's assets for this run only.
   const std::string hide =
-      "unshare -m --propagation private sh -c 'mount --bind \"$0\" \"$1\" && shift && exec \"$@\"' '" +
+      "unshare -rm --propagation private sh -c 'mount --bind \"$0\" \"$1\" && shift && exec \"$@\"' '" +
       empty + "' '" + std::string(HC_ASSETS_DIR) + "' ";
-  if (std::system(("unshare -m --propagation private true 2>/dev/null")) != 0)
+  if (std::system(("unshare -rm --propagation private true 2>/dev/null")) != 0)
     GTEST_SKIP() << "no mount namespaces here";
+  ASSERT_EQ(std::system((hide + "test ! -e '" + HC_ASSETS_DIR + "/layers.json'").c_str()), 0)
+      << "the build's assets are still in sight";
   std::string out;
   EXPECT_EQ(copy.Run("--headless --frames 30", out, hide), 0) << out;
   EXPECT_TRUE(std::filesystem::exists(copy.data() / "hardcover" / "Saves.json")) << out;
