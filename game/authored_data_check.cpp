@@ -80,10 +80,10 @@ void CheckLevels(Check& check, engine::Loop& loop, const AllEnemiesConfig* enemi
     const std::string file = scenes.ScenePath(name);
     check.Guard([&] {
       const nlohmann::json doc = engine::io::SceneLoader::ParseFile(file);
-      // A scene of its own, outside the build list: the level's components wake but never start, so no
-      // level boots the root from here, and the scene goes before anything else loads.
+      // A scene of its own, outside the build list, whose objects never wake: the check reads the fields
+      // and references, and no level builds its navigation or boots the root from here.
       engine::Scene& scene = scenes.CreateScene(name);
-      scenes.loader().Populate(scene, doc, file);
+      scenes.loader().PopulateAsleep(scene, doc, file);
       for (std::string& line : CheckLevelScene(scene, enemies, file)) check.Add(std::move(line));
     });
     scenes.UnloadAllNow();

@@ -12,8 +12,8 @@ namespace game {
 // the root scene's blackboards), the save records the root scene's SaveFeature names (against the records'
 // invariants and the weapon configurations), and the configurations' values (negative durations
 // included). One line per problem, "file: field: message", each logged as an error; empty when all fits.
-// Runs after PrepareEngine and before any scene is loaded: it builds each level scene in a scene of its
-// own and removes it again.
+// Runs after PrepareEngine and before any scene is loaded: it builds each level scene, asleep, in a scene
+// of its own and removes it again.
 std::vector<std::string> CheckAuthoredData(engine::Loop& loop);
 
 }  // namespace game

@@ -148,6 +148,14 @@ void SceneLoader::ReadInjectList(const Reader& doc, LoadContext& ctx, std::vecto
 }
 
 void SceneLoader::Populate(Scene& scene, const nlohmann::json& doc, const std::string& file) {
+  Fill(scene, doc, file, true);
+}
+
+void SceneLoader::PopulateAsleep(Scene& scene, const nlohmann::json& doc, const std::string& file) {
+  Fill(scene, doc, file, false);
+}
+
+void SceneLoader::Fill(Scene& scene, const nlohmann::json& doc, const std::string& file, bool wake) {
   scene.BeginDeferredLifecycle();
   LoadContext ctx;
   ctx.findObject = [&scene](std::string_view path) { return scene.Find(path); };
@@ -166,7 +174,7 @@ void SceneLoader::Populate(Scene& scene, const nlohmann::json& doc, const std::s
     scene.ActivateDeferred();
     throw;
   }
-  scene.ActivateDeferred();
+  if (wake) scene.ActivateDeferred();
 }
 
 SceneLoader::Instance SceneLoader::Instantiate(const std::string& templatePath, Scene& scene,

@@ -38,6 +38,9 @@ class SceneLoader {
   // Creates the document's objects in `scene`, resolves references, fills the inject list, then runs
   // Awake/OnEnable. On error nothing stays in the scene.
   void Populate(Scene& scene, const nlohmann::json& doc, const std::string& file);
+  // The same, but the objects stay asleep: no Awake, OnEnable or Start runs while they live, so nothing
+  // registers anywhere or builds anything. For reading what a file holds; clear the scene afterwards.
+  void PopulateAsleep(Scene& scene, const nlohmann::json& doc, const std::string& file);
 
   struct Instance {
     Object* root = nullptr;
@@ -58,6 +61,7 @@ class SceneLoader {
   void ApplyEntry(BuildState& st, Object& obj, const Reader& r);
   std::shared_ptr<const nlohmann::json> Template(const std::string& fullPath);
   void ReadInjectList(const Reader& doc, LoadContext& ctx, std::vector<Ref<Object>>& out);
+  void Fill(Scene& scene, const nlohmann::json& doc, const std::string& file, bool wake);
   ComponentRegistry registry_;
   std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> templates_;
 };

@@ -72,3 +72,23 @@ TEST_F(SceneTemplates, BadPlacementsNameTheSceneField) {
     }
   }
 }
+
+// A file read asleep holds its fields and references like any load, but nothing of it wakes or starts,
+// however many frames pass, and clearing it destroys what never woke without calling it.
+TEST_F(SceneTemplates, AnAsleepLoadReadsEverythingAndRunsNothing) {
+  std::vector<std::string> journal;
+  test::Mover::sharedJournal = &journal;
+  engine::Scene& scene = loop.scenes().CreateScene("Asleep");
+  loop.scenes().loader().PopulateAsleep(scene, nlohmann::json::parse(R"({"objects": [
+      {"name": "A", "components": [{"type": "Mover", "speed": 3, "target": "B"}]},
+      {"name": "B", "components": [{"type": "Mover"}]}]})"),
+                                        "asleep.json");
+  for (int i = 0; i < 3; ++i) loop.Step(0.02f);
+  auto* a = scene.Find("A")->GetComponent<test::Mover>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->speed, 3);
+  EXPECT_EQ(a->target.Get(), scene.Find("B")->GetComponent<test::Mover>());
+  loop.scenes().UnloadAllNow();
+  test::Mover::sharedJournal = nullptr;
+  EXPECT_EQ(journal, std::vector<std::string>{});
+}
