@@ -20,6 +20,7 @@
 #include "engine/physics/register_physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rig/register_rig.h"
+#include "game/characters/register_character_components.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ struct Bodies {
     engine::anim::RegisterAnimComponents(loader.registry());
     engine::physics::RegisterPhysicsComponents(loader.registry());
     engine::rig::RegisterRigComponents(loader.registry());
+    game::RegisterCharacterComponents(loader.registry());
     std::ifstream layers(std::string(HC_ASSETS_DIR) + "/layers.json");
     loop.context().layers.SetNames(nlohmann::json::parse(layers).get<std::vector<std::string>>());
     loop.context().assets.SetRoot(HC_ASSETS_DIR);

@@ -11,6 +11,7 @@
 #include "engine/rig/register_rig.h"
 #include "engine/tween/register_tween.h"
 #include "engine/ui/register_ui.h"
+#include "game/characters/register_character_components.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_lifetime_scope.h"
 #include "game/composition/register_flow_tasks.h"
@@ -40,6 +41,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry) {
   GameBehavior::Register(registry);
   GameLifetimeScope::Register(registry);
   RegisterFlowComponents(registry);
+  RegisterCharacterComponents(registry);
   game::RegisterUiComponents(registry);
   RegisterFlowTasks();
 }

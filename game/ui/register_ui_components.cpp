@@ -20,6 +20,7 @@
 #include "game/ui/overhead/character_hp_bar_view_model.h"
 #include "game/ui/overhead/character_view.h"
 #include "game/ui/overhead/character_view_model.h"
+#include "game/ui/overhead/screen_marker.h"
 #include "game/ui/settings_window_view.h"
 #include "game/ui/settings_window_view_model.h"
 
@@ -47,6 +48,7 @@ void RegisterUiComponents(engine::io::ComponentRegistry& registry) {
   CharacterDamageView::Register(registry);
   CharacterViewModel::Register(registry);
   CharacterView::Register(registry);
+  ScreenMarker::Register(registry);
 }
 
 }  // namespace game

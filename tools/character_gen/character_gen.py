@@ -4,6 +4,8 @@
     assets/templates/characters/Body_<Side>.json   one body per side (player, gangster, police, SWAT)
     assets/anim/clips/<clip>.json                  keyed bone rotations (and the hips' height)
     assets/anim/Character.json                     parameters, states and transitions
+    assets/templates/characters/<Kind>.json        the player and the five enemy kinds, each on its side's
+                                                   body, with its builder, facade, graph, agent, aim, recoil
 
 A body is a tree of bones (Spline1 the pelvis, Spline2 the chest, Head, and per side Upperarm, Lowerarm,
 Hand, Thigh, Calf, Foot), each with its solid, the matching hit collider and the rigid body and joint of
@@ -93,7 +95,8 @@ def body(side):
         paths[name] = (paths[parent] if parent else "Body") + "/" + name
         node = {"name": name, "layer": layer, "position": [r(p, 3) for p in pos],
                 "components": [mesh(shape, size, offset, pal[role]), collider(shape, size, offset)]
-                + ragdoll_parts(name, paths), "children": []}
+                + ragdoll_parts(name, paths) + [{"type": "CharacterBodyPart", "_partType": name.split("_")[0]}],
+                "children": []}
         nodes[name] = node
         (nodes[parent]["children"] if parent else roots).append(node)
     extras = ([] if side == "Swat" else [EYES]) + [NECK] + pal["extras"]
@@ -101,13 +104,78 @@ def body(side):
         nodes[parent]["children"].append({"name": name, "components": [mesh(shape, size, offset, color or pal["skin"])]})
     # The weapon's grip sits in the fist, its barrel along the socket's +z.
     nodes["Hand_R"]["children"].append({"name": "WeaponSocket", "position": [0, -0.07, 0.02]})
+    # Where others aim on this body: the chest, wherever the pose puts it (a low cover hides it).
+    nodes["Spline2"]["children"].append({"name": "ShootToPoint", "position": [0, 0.2, 0]})
     for node in nodes.values():
         if not node["children"]:
             del node["children"]
     # The root bone first, as the ragdoll wants them.
     ragdoll = {"type": "Ragdoll", "bones": [paths[name] for name, *_ in all_bones()]}
+    # The anims handler sits with the animator, which calls it for the reload clip's event.
     return {"object": {"name": "Body", "layer": layer,
-                       "components": [{"type": "Animator", "controller": CONTROLLER}, ragdoll], "children": roots}}
+                       "components": [{"type": "Animator", "controller": CONTROLLER}, ragdoll,
+                                      {"type": "CharacterAnimsHandler"}], "children": roots}}
+
+
+def bone_paths():
+    paths = {}
+    for name, parent, *_ in all_bones():
+        paths[name] = (paths[parent] if parent else "Body") + "/" + name
+    return paths
+
+
+# The player and the enemy kinds: template name, body side, builder, facade, graph.
+KINDS = [("Player", "Player", "PlayerCharacterBuilder", "PlayerCharacterFacade", "graphs/player_ai.json")] + [
+    (kind, side, "EnemyBuilder", "EnemyFacade", "graphs/enemy_ai.json")
+    for kind, side in (("Gangster_1", "Gangster"), ("Gangster_2", "Gangster"), ("Gangster_3", "Gangster"),
+                       ("Police_1", "Police"), ("Swat_1", "Swat"))]
+OVERHEAD = "templates/ui/enemy_overhead.json"
+MARKER_COLOR = [1.0, 0.42, 0.2, 1]
+
+
+def character(kind, side, builder, facade, graph):
+    """A whole character on its side's body. The root is the builder's own object: it carries the agent,
+    the facade and the graph owner, and owns the character's shots. The aim solver bends the chest and the
+    weapon arm toward the aim point; enemies aim at the player's chest, so a low cover hides it."""
+    player = builder == "PlayerCharacterBuilder"
+    paths = {n: kind + "/" + p for n, p in bone_paths().items()}
+    body = kind + "/Body"
+    socket = paths["Hand_R"] + "/WeaponSocket"
+    fields = {"_characterAnimsHandler": body, "_characterFacade": kind,
+              "_ragdollColliders": [paths[n] for n, *_ in all_bones()], "_transform": kind,
+              "_shootAimPoint": kind + "/ShootAimPoint", "_shootToPoint": paths["Spline2"] + "/ShootToPoint",
+              "_weaponsSpawnContainer": socket, "_animator": body, "_navMeshAgent": kind, "_aimSolver": body,
+              "_recoil": body, "_ragdoll": body, "_behaviourTreeOwner": kind}
+    if player:
+        fields["_cameraFollowTarget"] = kind + "/CameraTarget"
+    else:
+        fields.update({"_characterConfig": kind, "CharacterHpBarViewModel": kind + "/Overhead/HpBar",
+                       "_characterDamageViewModel": kind + "/Overhead/Damage", "_screenMarker": kind + "/Marker",
+                       "_characterViewModel": kind + "/Overhead"})
+    rig = [{"type": "AimSolver", "bones": [{"transform": paths["Spline2"], "weight": 0.45},
+                                           {"transform": paths["Upperarm_R"], "weight": 1}],
+            "target": kind + "/ShootAimPoint", "axis": [0, 0, 1], "weight": 0, "iterations": 2},
+           {"type": "Recoil", "bone": paths["Upperarm_R"], "axis": [1, 0, 0], "angle": 5,
+            "offset": [0, 0, -0.015], "duration": 0.18}]
+    children = [{"template": f"templates/characters/Body_{side}.json", "name": "Body", "components": rig},
+                {"name": "ShootAimPoint", "position": [0, 1.45, 10]}]
+    if player:
+        children.append({"name": "CameraTarget", "position": [0, 1.6, 0]})
+    else:
+        children.append({"template": OVERHEAD, "name": "Overhead"})
+        children.append({"name": "Marker", "position": [0, 2.45, 0], "scale": [0.01, 0.01, 0.01],
+                         "components": [{"type": "RectTransform", "sizeDelta": [18, 18]},
+                                        {"type": "Canvas", "renderMode": "World"},
+                                        {"type": "ScreenMarker"}],
+                         "children": [{"name": "Mark", "components": [
+                             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                             {"type": "Image", "color": MARKER_COLOR, "raycastTarget": False}]}]})
+    root = {"name": kind, "layer": "Player" if player else "Enemy",
+            "components": [{"type": "NavMeshAgent", "radius": 0.35, "height": 1.8, "acceleration": 40,
+                            "angularSpeed": 720},
+                           {"type": facade}, {"type": "GraphOwner", "graph": graph}, dict({"type": builder}, **fields)],
+            "children": children}
+    return {"object": root}
 
 
 def clip_doc(length, loop, keyed, events):
@@ -183,6 +251,8 @@ def main():
     write(CONTROLLER, controller())
     for side in SIDES:
         write(f"templates/characters/Body_{side}.json", body(side))
+    for kind in KINDS:
+        write(f"templates/characters/{kind[0]}.json", character(*kind))
 
 
 if __name__ == "__main__":

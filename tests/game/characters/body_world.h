@@ -1,6 +1,7 @@
 #pragma once
 // The authored character bodies in a loop of their own, stepped at 50 fps: the game's layers, what the
-// body template needs registered (solids, animators, colliders, the ragdoll) and a way to place one.
+// body template needs registered (solids, animators, colliders, the ragdoll, the body parts) and a way to
+// place one.
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rig/register_rig.h"
+#include "game/characters/register_character_components.h"
 
 namespace test {
 
@@ -36,6 +38,7 @@ class BodyWorld {
     engine::anim::RegisterAnimComponents(loader.registry());
     engine::physics::RegisterPhysicsComponents(loader.registry());
     engine::rig::RegisterRigComponents(loader.registry());
+    game::RegisterCharacterComponents(loader.registry());
     loop.context().assets.SetRoot(HC_ASSETS_DIR);
     scene = &loop.scenes().CreateScene("Bodies");
   }

@@ -1,5 +1,5 @@
 // The player's camera system on the real first level's spawner and cameras, for a stand-in player (its
-// facade, cover system and input stubbed until the characters exist).
+// facade, cover system and input stubbed, so the system is seen alone).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -29,6 +29,12 @@ struct StandInCover : game::ICharacterCoverSystem {
   void Init() override {}
   engine::Ref<game::CoverPoint> CurrentCoverPoint() const override { return point; }
   void SetCurrentCoverPoint(engine::Ref<game::CoverPoint> p) override { point = p; }
+  int CurrentPointId() const override { return 0; }
+  void SetCurrentPointId(int) override {}
+  void GoToCover() override {}
+  void GoToAim(bool) override {}
+  bool IsLastPoint() const override { return true; }
+  void SetNextPoint() override {}
 };
 
 struct StandInInput : game::PlayerInputBase {
@@ -74,7 +80,9 @@ struct CameraSystemFixture : ::testing::Test {
     facade.PlayerInput = &input;
     level->SpanwedPlayerFacade = &facade;
     cameras = &world.root->CreateObject("CameraFeature").AddComponent<game::CameraFeature>();
-    model = std::make_unique<game::CharacterModel>(&player->transform());
+    model = std::make_unique<game::CharacterModel>(
+        &player->transform(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        std::vector<engine::Ref<game::CoverPoint>>{}, std::vector<engine::Ref<engine::physics::Collider>>{});
     playerModel = std::make_unique<game::PlayerCharacterModel>(&followTarget->transform(), true);
   }
   ~CameraSystemFixture() override {

@@ -12,13 +12,6 @@ namespace {
 // Assets the configurations already name that the combat and shop work still has to add. Take a path
 // off this list when its file lands; the list is empty when the game is done.
 const std::set<std::string> kPending = {
-    // Characters.
-    "templates/characters/Player.json",
-    "templates/characters/Gangster_1.json",
-    "templates/characters/Gangster_2.json",
-    "templates/characters/Gangster_3.json",
-    "templates/characters/Police_1.json",
-    "templates/characters/Swat_1.json",
     // Weapons, their bullets and effects.
     "templates/weapons/Colt.json",
     "templates/weapons/MP5.json",

@@ -1,0 +1,138 @@
+#pragma once
+// Characters built the way the factories build them, on the real root scene booted headless and the real
+// first level: the template instantiated in the level, the setters, the build under the root scope. The
+// wave service is a stand-in that counts the deaths it hears of. Steps the real loop at 50 fps.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/loop.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/di/builder.h"
+#include "engine/di/lifetime_scope.h"
+#include "engine/graph/graph_owner.h"
+#include "game/boot.h"
+#include "game/characters/builders/enemy_builder.h"
+#include "game/characters/builders/player_character_builder.h"
+#include "game/characters/enemy_facade.h"
+#include "game/characters/player_character_facade.h"
+#include "game/characters/stats/i_enemies_wave_feature.h"
+#include "game/composition/game_behavior.h"
+#include "game/composition/game_lifetime_scope.h"
+#include "game/flow/enemy_spawner.h"
+#include "game/flow/level.h"
+#include "game/flow/levels_factory.h"
+#include "game/ui/hud/hud_window_view_model.h"
+#include "tests/engine/save/save_dir.h"
+#include "tests/game/characters/stand_in_weapons_system.h"
+
+namespace test {
+
+// Counts the enemy deaths that ask for the next wave.
+class CountingWaves final : public game::IEnemiesWaveFeature {
+ public:
+  void SetNextWave() override { ++calls; }
+  int calls = 0;
+};
+
+// Under the root scope: what the characters need that the root does not register yet.
+class CharacterTestScope final : public engine::di::LifetimeScope {
+ public:
+  CharacterTestScope() { autoRun = false; }
+  CountingWaves waves;
+
+ protected:
+  void Configure(engine::di::Builder& b) override {
+    b.RegisterInstance(waves).As<game::IEnemiesWaveFeature>();
+    b.Register<StandInWeaponsSystem>(engine::di::Lifetime::Scoped).As<game::ICharacterWeaponsSystem>();
+  }
+};
+
+class CharacterWorld {
+ public:
+  static constexpr float kDt = 0.02f;
+
+  CharacterWorld() {
+    engine::log::SetConsoleEnabled(false);
+    std::filesystem::create_directories(dir.data());
+    game::PrepareEngine(loop, HC_ASSETS_DIR);
+    root = &game::BootRoot(loop);
+    // The flow stays out of it: this world loads the level and builds the characters itself.
+    root->container().Resolve<game::GameBehavior>().BehaviourTreeOwner->StopGraph();
+    bool loaded = false;
+    levels().SpawnLevel(0, [&] { loaded = true; });
+    for (int i = 0; i < 600 && !loaded; ++i) Step();
+    EXPECT_TRUE(loaded) << "Level_1 did not load";
+    level = levels().Level();
+    engine::Object& holder = root->object().scene().CreateObject("CharacterTestScope");
+    scope = &holder.AddComponent<CharacterTestScope>();
+    scope->parent = root;
+    scope->Build();
+  }
+  ~CharacterWorld() { engine::log::SetConsoleEnabled(true); }
+
+  template <class T>
+  T& Resolve() {
+    return scope->container().Resolve<T>();
+  }
+  game::LevelsFactory& levels() { return root->container().Resolve<game::LevelsFactory>(); }
+  game::HudWindowViewModel& hud() { return root->container().Resolve<game::HudWindowViewModel>(); }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) loop.Step(kDt);
+  }
+
+  // What PlayerFactory::Create does, but the graph: it is left to the test. `mobile` unset leaves the
+  // builder's default.
+  game::PlayerCharacterFacade& SpawnPlayer(std::optional<bool> mobile = true) {
+    engine::Object& made = Instantiate("templates/characters/Player.json");
+    auto& builder = *made.GetComponent<game::PlayerCharacterBuilder>();
+    builder.parent = scope;
+    builder.SetCharacterHpBarModel(hud().CharacterHpBarViewModel);
+    if (mobile) builder.SetIsMobileInput(*mobile);
+    const engine::Transform& at = level->PlayerSpawner->transform();
+    builder.SetPosRotParent(at.position(), at.rotation(), level->AllCharactersContainer.Get());
+    builder.SetCoverPoints(level->PlayerSpawner->CoverPoints);
+    builder.Build();
+    auto& facade = *made.GetComponent<game::PlayerCharacterFacade>();
+    level->SpanwedPlayerFacade = &facade;
+    return facade;
+  }
+
+  // What EnemyFactory::Create does for a spawner of the level.
+  game::EnemyFacade& SpawnEnemy(const game::EnemySpawner& spawner, const std::string& kind = "") {
+    const std::string name = kind.empty() ? std::string(game::EnumName(spawner.EnemyType)) : kind;
+    engine::Object& made = Instantiate("templates/characters/" + name + ".json");
+    auto& builder = *made.GetComponent<game::EnemyBuilder>();
+    builder.parent = scope;
+    builder.SetStartWeaponName(spawner.StartWeapon);
+    const engine::Transform& at = spawner.transform();
+    builder.SetPosRotParent(at.position(), at.rotation(), level->AllCharactersContainer.Get());
+    builder.SetCoverPoints(spawner.CoverPoints);
+    builder.Build();
+    auto& facade = *made.GetComponent<game::EnemyFacade>();
+    level->SpawnedEnemies.emplace_back(&facade);
+    return facade;
+  }
+
+  // The level's spawner of wave `wave`, number `index`.
+  const game::EnemySpawner& Spawner(int wave, int index) const {
+    return *level->EnemiesWavies.at(wave).EnemiesSpawners.at(index);
+  }
+
+  engine::Object& Instantiate(const std::string& path) {
+    return *loop.scenes().loader().Instantiate(path, level->object().scene()).root;
+  }
+
+  SaveDir dir;
+  engine::Loop loop;
+  game::GameLifetimeScope* root = nullptr;
+  game::Level* level = nullptr;
+  CharacterTestScope* scope = nullptr;
+};
+
+}  // namespace test
