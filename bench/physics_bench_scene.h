@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/io/scene_loader.h"
+#include "engine/nav/register_nav.h"
 #include "engine/physics/register_physics.h"
 #include "engine/physics/world.h"
 #include "engine/render/mesh_renderer.h"
@@ -32,6 +33,7 @@ struct PhysicsLevel {
     engine::io::SceneLoader& loader = loop.scenes().loader();
     engine::MeshRenderer::Register(loader.registry());
     engine::physics::RegisterPhysicsComponents(loader.registry());
+    engine::nav::RegisterNavComponents(loader.registry());
     engine::rig::RegisterRigComponents(loader.registry());
     scene = &loop.scenes().CreateScene("Level_10");
     const std::string file = std::string(HC_ASSETS_DIR) + "/scenes/Level_10.json";
