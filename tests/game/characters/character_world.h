@@ -3,10 +3,12 @@
 // first level: the template instantiated in the level, the setters, the build under the root scope. The
 // wave service is a stand-in that counts the deaths it hears of. Steps the real loop at 50 fps.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
@@ -15,22 +17,50 @@
 #include "engine/di/builder.h"
 #include "engine/di/lifetime_scope.h"
 #include "engine/graph/graph_owner.h"
+#include "engine/graph/task.h"
+#include "engine/graph/task_registry.h"
+#include "engine/platform/cursor.h"
 #include "game/boot.h"
 #include "game/characters/builders/enemy_builder.h"
 #include "game/characters/builders/player_character_builder.h"
+#include "game/characters/character_model.h"
 #include "game/characters/enemy_facade.h"
 #include "game/characters/player_character_facade.h"
+#include "game/characters/stats/i_character_stats_system.h"
 #include "game/characters/stats/i_enemies_wave_feature.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_lifetime_scope.h"
 #include "game/flow/enemy_spawner.h"
 #include "game/flow/level.h"
 #include "game/flow/levels_factory.h"
+#include "game/services/cursor_feature.h"
+#include "game/services/sdk_feature.h"
 #include "game/ui/hud/hud_window_view_model.h"
 #include "tests/engine/save/save_dir.h"
 #include "tests/game/characters/stand_in_weapons_system.h"
 
 namespace test {
+
+// A graph task that runs until the graph stops it, noting that its stop step met the character's systems.
+class HoldAction final : public engine::graph::ActionTask<game::CharacterFacade> {
+ protected:
+  void OnExecute() override { ++executes; }
+  void OnStop() override {
+    ++stops;
+    // A stop step that came after the scope was disposed would read freed memory here.
+    sawSystems = agent().StatsSystem && agent().StatsSystem->Stats().Stats.size() > 0;
+  }
+
+ public:
+  static inline int executes = 0, stops = 0;
+  static inline bool sawSystems = false;
+};
+
+// A desktop, so the cursor requests reach the engine's cursor.
+class DesktopSdk final : public game::SdkFeature {
+ public:
+  bool IsMobile() const override { return false; }
+};
 
 // Counts the enemy deaths that ask for the next wave.
 class CountingWaves final : public game::IEnemiesWaveFeature {
@@ -44,10 +74,14 @@ class CharacterTestScope final : public engine::di::LifetimeScope {
  public:
   CharacterTestScope() { autoRun = false; }
   CountingWaves waves;
+  DesktopSdk desktop;
 
  protected:
   void Configure(engine::di::Builder& b) override {
     b.RegisterInstance(waves).As<game::IEnemiesWaveFeature>();
+    // Only the cursor takes the desktop: its lock requests then reach the engine's cursor.
+    b.Register<game::CursorFeature>(engine::di::Lifetime::Singleton)
+        .WithParameter<game::SdkFeature&>(desktop);
     b.Register<StandInWeaponsSystem>(engine::di::Lifetime::Scoped).As<game::ICharacterWeaponsSystem>();
   }
 };
@@ -60,6 +94,9 @@ class CharacterWorld {
     engine::log::SetConsoleEnabled(false);
     std::filesystem::create_directories(dir.data());
     game::PrepareEngine(loop, HC_ASSETS_DIR);
+    loop.context().Service<engine::graph::TaskRegistry>().Register<HoldAction>("HoldAction");
+    HoldAction::executes = HoldAction::stops = 0;
+    HoldAction::sawSystems = false;
     root = &game::BootRoot(loop);
     // The flow stays out of it: this world loads the level and builds the characters itself.
     root->container().Resolve<game::GameBehavior>().BehaviourTreeOwner->StopGraph();
@@ -117,6 +154,23 @@ class CharacterWorld {
     auto& facade = *made.GetComponent<game::EnemyFacade>();
     level->SpawnedEnemies.emplace_back(&facade);
     return facade;
+  }
+
+  // The character's graph replaced by one task that holds until the graph stops, and started.
+  static void RunHoldGraph(game::CharacterFacade& character) {
+    engine::graph::GraphOwner& owner = *character.Model->BehaviourTreeOwner();
+    owner.Load(nlohmann::json::parse(R"({"root": {"type": "Action", "task": "HoldAction"}})"), "hold.json");
+    owner.StartGraph();
+  }
+
+  // The engine cursor's lock requests so far.
+  size_t CursorLocks() {
+    size_t n = 0;
+    auto& backend = static_cast<engine::platform::NullCursorBackend&>(
+        loop.context().Service<engine::platform::Cursor>().backend());
+    for (engine::platform::CursorLockMode m : backend.applied())
+      n += m == engine::platform::CursorLockMode::Locked;
+    return n;
   }
 
   // The level's spawner of wave `wave`, number `index`.
