@@ -30,6 +30,10 @@
 #include "game/ui/ui_entry_point.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_model.h"
+#include "game/weapons/bullet_muzzle_factory.h"
+#include "game/weapons/vfx_factory.h"
+#include "game/weapons/weapon_factory.h"
+#include "game/weapons/weapon_vfx_factory.h"
 
 namespace game {
 
@@ -150,6 +154,11 @@ void GameLifetimeScope::RegisterFactories(engine::di::Builder& builder) {
       .AsSelf()
       .As<ILevelCamerasProvider>();
   builder.Register<UiFactory>(Lifetime::Singleton);
+  builder.Register<VfxFactory>(Lifetime::Singleton);
+  // Each weapon's scope hangs under this one.
+  builder.Register<WeaponFactory>(Lifetime::Singleton).WithParameter<engine::di::LifetimeScope&>(*this);
+  builder.Register<WeaponVfxFactory>(Lifetime::Singleton);
+  builder.Register<BulletMuzzleFactory>(Lifetime::Singleton);
   builder.Register<SoundFactory>(Lifetime::Singleton)
       .WithParameter<engine::Transform&>(Required(_soundSpawnContainer, *this, "_soundSpawnContainer"));
 }
