@@ -30,15 +30,18 @@ class LoadContext {
 };
 
 // A position in a JSON document: reads values and reports errors with the file and JSON pointer.
-// A Reader over an object remembers which keys were read, so a loader can reject unknown fields.
+// A Reader over an object remembers which keys were read, so a loader can reject unknown fields; its copies
+// share that memory. Readers point into the document, which must outlive them. Template instantiation
+// reads every field of every object this way, so a child reader allocates nothing but an object's marks.
 class Reader {
  public:
   Reader(const nlohmann::json& value, std::string file, std::string pointer = "",
          LoadContext* context = nullptr);
 
   const nlohmann::json& json() const { return *value_; }
-  const std::string& file() const { return file_; }
-  const std::string& pointer() const { return pointer_; }
+  const std::string& file() const { return *file_; }
+  // The JSON pointer of this value ("/objects/0/name"), found when asked: errors are rare, reads are not.
+  std::string pointer() const;
   LoadContext* context() const { return context_; }
 
   [[noreturn]] void Fail(std::string_view what) const;
@@ -65,12 +68,25 @@ class Reader {
   void FailOnUnreadKeys(std::initializer_list<std::string_view> ignored = {}) const;
 
  private:
-  void Mark(std::string_view key) const;
+  // The keys of an object asked for, as pointers to the document's own key strings.
+  struct Marks {
+    static constexpr size_t kInline = 16;
+    const std::string* first[kInline];
+    size_t count = 0;
+    std::vector<const std::string*> more;
+    void Add(const std::string* key);
+    bool Contains(const std::string& key) const;
+  };
+  Reader(const nlohmann::json& value, const Reader& parent);  // a value inside the parent's document
+  // The member `key` of this object, marked as read; null when absent.
+  const nlohmann::json* Find(std::string_view key) const;
+
   const nlohmann::json* value_;
-  std::string file_;
-  std::string pointer_;
+  const nlohmann::json* root_;  // where pointers are counted from
+  std::shared_ptr<const std::string> file_;
+  std::shared_ptr<const std::string> rootPointer_;  // the pointer of `root_` itself, usually empty
   LoadContext* context_;
-  std::shared_ptr<std::vector<std::string>> read_ = std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<Marks> read_;  // objects only
 };
 
 // Value readers. Add one for a type with a free `void Read(const engine::io::Reader&, T&)` in the type's
