@@ -11,13 +11,27 @@
 namespace game {
 
 void BulletMuzzle::Register(engine::io::ComponentRegistry& registry) {
-  // Every bullet of a shot is read from its template; its config file is read once per assets folder.
-  auto loaders = std::make_shared<std::map<std::string, std::unique_ptr<ConfigLoader>>>();
-  registry.Register<BulletMuzzle>("BulletMuzzle", [loaders](BulletMuzzle& b, const engine::io::Reader& r) {
+  // Every shot reads a bullet from its template, so each config file is read once per assets folder.
+  struct Configs {
+    std::map<std::string, std::unique_ptr<ConfigLoader>> loaders;
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const BulletMuzzleConfig>> read;
+  };
+  auto configs = std::make_shared<Configs>();
+  registry.Register<BulletMuzzle>("BulletMuzzle", [configs](BulletMuzzle& b, const engine::io::Reader& r) {
     const std::string& assetsDir = engine::Frame().assets.root().native();
-    std::unique_ptr<ConfigLoader>& loader = (*loaders)[assetsDir];
-    if (!loader) loader = std::make_unique<ConfigLoader>(assetsDir);
-    b._config = loader->LoadReferenced<BulletMuzzleConfig>(r.Child("_config"));
+    const engine::io::Reader field = r.Child("_config");
+    std::shared_ptr<const BulletMuzzleConfig>& config = configs->read[{assetsDir, field.As<std::string>()}];
+    if (!config) {
+      std::unique_ptr<ConfigLoader>& loader = configs->loaders[assetsDir];
+      if (!loader) loader = std::make_unique<ConfigLoader>(assetsDir);
+      try {
+        config = loader->LoadReferenced<BulletMuzzleConfig>(field);
+      } catch (...) {
+        configs->read.erase({assetsDir, field.As<std::string>()});
+        throw;
+      }
+    }
+    b._config = config;
   });
 }
 

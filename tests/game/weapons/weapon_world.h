@@ -2,12 +2,11 @@
 // The weapons over the authored configurations and templates: a root scene with the services a weapon
 // takes (sounds, the camera service, the four factories) in a root scope of their own, and an active
 // level scene where weapons and their effects appear. Steps the real loop at a fixed dt; the character's
-// fire-rate tick is a Tick-phase hook on the weapon in hand.
+// fire-rate tick is a Tick-phase hook on the weapon in hand. Shared by the tests and the benchmark.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/frame_context.h"
 #include "engine/core/loop.h"
@@ -106,7 +105,7 @@ struct WeaponWorld {
   // Made and held in hand.
   game::WeaponFacade& Hold(game::WeaponName name, int level = 0) {
     game::WeaponFacade* w = factory().Create(name, level);
-    EXPECT_NE(w, nullptr) << game::EnumName(name);
+    if (!w) throw std::runtime_error("no weapon " + std::string(game::EnumName(name)));
     inHand = w;
     return *w;
   }
