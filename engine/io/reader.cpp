@@ -18,19 +18,13 @@ void LoadContext::ResolveAll() {
 
 Reader::Reader(const nlohmann::json& value, std::string file, std::string pointer, LoadContext* context)
     : value_(&value),
-      root_(&value),
-      file_(std::make_shared<const std::string>(std::move(file))),
-      rootPointer_(std::make_shared<const std::string>(std::move(pointer))),
+      origin_(std::make_shared<const Origin>(Origin{std::move(file), std::move(pointer), &value})),
       context_(context) {
   if (value.is_object()) read_ = std::make_shared<Marks>();
 }
 
 Reader::Reader(const nlohmann::json& value, const Reader& parent)
-    : value_(&value),
-      root_(parent.root_),
-      file_(parent.file_),
-      rootPointer_(parent.rootPointer_),
-      context_(parent.context_) {
+    : value_(&value), origin_(parent.origin_), context_(parent.context_) {
   if (value.is_object()) read_ = std::make_shared<Marks>();
 }
 
@@ -92,24 +86,27 @@ bool PathTo(const nlohmann::json& node, const nlohmann::json* target, std::strin
 }  // namespace
 
 std::string Reader::pointer() const {
-  std::string out = *rootPointer_;
-  PathTo(*root_, value_, out);
+  std::string out = origin_->rootPointer;
+  PathTo(*origin_->root, value_, out);
   return out;
 }
 
 std::string Reader::Where() const {
   const std::string p = pointer();
-  return *file_ + ": " + (p.empty() ? "/" : p);
+  return origin_->file + ": " + (p.empty() ? "/" : p);
 }
 
 void Reader::Fail(std::string_view what) const { throw LoadError(Where() + ": " + std::string(what)); }
 
 const nlohmann::json* Reader::Find(std::string_view key) const {
   if (!value_->is_object()) Fail("expected an object");
+  if (lastKey_ && *lastKey_ == key) return lastValue_;
   auto it = value_->find(key);
   if (it == value_->end()) return nullptr;
   read_->Add(&it.key());
-  return &it.value();
+  lastKey_ = &it.key();
+  lastValue_ = &it.value();
+  return lastValue_;
 }
 
 bool Reader::Has(std::string_view key) const { return Find(key) != nullptr; }
@@ -196,7 +193,13 @@ namespace {
 template <int N>
 void ReadFloats(const Reader& r, float* out) {
   if (!r.IsArray() || r.size() != N) r.Fail("expected an array of " + std::to_string(N) + " numbers");
-  for (int i = 0; i < N; ++i) Read(r.At(i), out[i]);
+  // Straight from the array: poses and colours are most of what a template reads.
+  const nlohmann::json& list = r.json();
+  for (int i = 0; i < N; ++i) {
+    const nlohmann::json& v = list[static_cast<size_t>(i)];
+    if (!v.is_number()) r.At(static_cast<size_t>(i)).Fail("expected a number");
+    out[i] = static_cast<float>(v.get<double>());
+  }
 }
 }  // namespace
 

@@ -39,7 +39,7 @@ class Reader {
          LoadContext* context = nullptr);
 
   const nlohmann::json& json() const { return *value_; }
-  const std::string& file() const { return *file_; }
+  const std::string& file() const { return origin_->file; }
   // The JSON pointer of this value ("/objects/0/name"), found when asked: errors are rare, reads are not.
   std::string pointer() const;
   LoadContext* context() const { return context_; }
@@ -81,12 +81,20 @@ class Reader {
   // The member `key` of this object, marked as read; null when absent.
   const nlohmann::json* Find(std::string_view key) const;
 
+  // Shared by a reader and every reader below it.
+  struct Origin {
+    std::string file;
+    std::string rootPointer;     // the pointer of the root value itself, usually empty
+    const nlohmann::json* root;  // where pointers are counted from
+  };
+
   const nlohmann::json* value_;
-  const nlohmann::json* root_;  // where pointers are counted from
-  std::shared_ptr<const std::string> file_;
-  std::shared_ptr<const std::string> rootPointer_;  // the pointer of `root_` itself, usually empty
+  std::shared_ptr<const Origin> origin_;
   LoadContext* context_;
   std::shared_ptr<Marks> read_;  // objects only
+  // The member Find found last: `Has(k)` then `Child(k)` looks it up once.
+  mutable const std::string* lastKey_ = nullptr;
+  mutable const nlohmann::json* lastValue_ = nullptr;
 };
 
 // Value readers. Add one for a type with a free `void Read(const engine::io::Reader&, T&)` in the type's
@@ -154,16 +162,17 @@ void Read(const Reader& r, Ref<T>& out) {
   });
 }
 
+// One lookup each: these run for every field of every object a template makes.
 template <class T>
 void Reader::Get(std::string_view key, T& out) const {
-  if (!Has(key)) return;
-  Read(Child(key), out);
+  if (const nlohmann::json* value = Find(key)) Read(Reader(*value, *this), out);
 }
 
 template <class T>
 void Reader::Need(std::string_view key, T& out) const {
-  if (!Has(key)) Fail(std::string("missing field '") + std::string(key) + "'");
-  Read(Child(key), out);
+  const nlohmann::json* value = Find(key);
+  if (!value) Fail(std::string("missing field '") + std::string(key) + "'");
+  Read(Reader(*value, *this), out);
 }
 
 template <class T>
