@@ -7,6 +7,7 @@
 #include "engine/di/builder.h"
 #include "engine/input/input_system.h"
 #include "engine/io/component_registry.h"
+#include "engine/physics/world.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_starter.h"
 #include "game/composition/game_state_feature.h"
@@ -102,6 +103,8 @@ void GameLifetimeScope::LoadConfigAssets() {
 void GameLifetimeScope::Configure(engine::di::Builder& builder) {
   LoadConfigAssets();
   builder.Register<engine::bus::MessageBus>(engine::di::Lifetime::Singleton);
+  // The engine's physics world, whose rays the weapons cast.
+  builder.RegisterInstance(engine::Frame().Service<engine::physics::World>());
   RegisterInstances(builder);
   RegisterConfigs(builder);
   RegisterFeatures(builder);

@@ -5,6 +5,8 @@
 #include "engine/core/frame_context.h"
 #include "engine/core/log.h"
 #include "engine/di/resolver.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/ray.h"
 #include "game/characters/i_damagable.h"
@@ -29,6 +31,7 @@ void Weapon::Inject(engine::di::Resolver& resolver) {
   _weaponVfxFactory = &resolver.Resolve<WeaponVfxFactory>();
   _soundFactory = &resolver.Resolve<SoundFactory>();
   _bulletMuzzleFactory = &resolver.Resolve<BulletMuzzleFactory>();
+  _physics = &resolver.Resolve<engine::physics::World>();
   _cameraFeature = resolver.TryResolve<CameraFeature>();
 }
 
@@ -109,6 +112,7 @@ void Weapon::Attack(glm::vec3 targetPos, engine::Object* owner, bool isFromCamer
     record.DamageFromPoint = ShootPointPosition();
     record.Damage = _stats.GetStatValue(WeaponStatType::Damage);
     record.Owner = owner;
+    if (hit.rigidBody) record.HittedRb = hit.rigidBody;
     if (IDamagable* damagable = hit.object->GetComponent<IDamagable>()) damagable->TakeDamage(_damageData);
     effectPoint = hit.point;
   }
@@ -141,9 +145,14 @@ bool Weapon::CanShootRaycastCheck(glm::vec3 targetPos) {
 }
 
 bool Weapon::CastShootRay(const engine::Ray& ray, ShotHit& hit) const {
-  (void)ray;
-  (void)hit;
-  return false;  // until the physics world exists
+  // A zero direction hits nothing.
+  const std::optional<engine::physics::RaycastHit> found = _physics->Raycast(
+      ray.origin, ray.direction, engine::physics::World::kUnlimited, _layersConfig->ShootLayer);
+  if (!found || !found->object) return false;
+  hit.point = found->point;
+  hit.object = found->object.Get();
+  hit.rigidBody = found->rigidBody.Get();
+  return true;
 }
 
 void Weapon::ResetFireRate() {

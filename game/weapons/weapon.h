@@ -14,6 +14,11 @@ namespace engine::di {
 class Resolver;
 }
 
+namespace engine::physics {
+class RigidBody;
+class World;
+}  // namespace engine::physics
+
 namespace game {
 
 class BulletMuzzleFactory;
@@ -61,10 +66,12 @@ class Weapon final : public IWeapon {
   static constexpr float kShotReach = 1000;
 
  private:
-  // The first thing on the shoot layers along `ray`: its point and the struck collider's own object.
+  // The first thing on the shoot layers along `ray`: its point, the struck collider's own object and the
+  // rigid body on that object, if any.
   struct ShotHit {
     glm::vec3 point{0.0f};
     engine::Object* object = nullptr;
+    engine::physics::RigidBody* rigidBody = nullptr;
   };
   bool CastShootRay(const engine::Ray& ray, ShotHit& hit) const;
   void PlayEffects(glm::vec3 effectPoint);
@@ -85,6 +92,7 @@ class Weapon final : public IWeapon {
   WeaponVfxFactory* _weaponVfxFactory = nullptr;
   SoundFactory* _soundFactory = nullptr;
   BulletMuzzleFactory* _bulletMuzzleFactory = nullptr;
+  engine::physics::World* _physics = nullptr;
   // The camera that draws the game, for shots from the screen centre; optional.
   CameraFeature* _cameraFeature = nullptr;
 };

@@ -123,42 +123,48 @@ def weapon(name, parts, muzzle_z):
     }
 
 
-def flash_plane(name, size, color, euler=None, toward_eye=0.0):
+def flash_plane(size, color, spin, toward_eye=0.0):
     mesh = {"type": "MeshRenderer", "shape": "Plane", "color": color, "size": [size[0], 1, size[1]],
-            "unlit": True, "billboard": True}
-    if euler:
-        mesh["rotation"] = {"euler": euler}
+            "rotation": {"euler": [0, spin, 0]}, "unlit": True, "billboard": True}
     if toward_eye:
         mesh["offset"] = [0, toward_eye, 0]
-    return {"name": name, "layer": LAYER, "components": [mesh]}
+    return mesh
 
 
 def muzzle_flash():
-    # Billboards face the eye along their +Y; turns about Y spin them in the picture.
+    # Billboards face the eye along their +Y, so a turn about Y spins one in the picture and an offset
+    # along Y brings it forward. One object: every shot makes one.
     return {
         "object": {
             "name": "MuzzleFlash",
             "layer": LAYER,
-            "components": [{"type": "Flare", "duration": 0.06, "endScale": 0.45}],
-            "children": [
-                flash_plane("Burst", [0.2, 0.2], "#ff9a26", [0, 45, 0]),
-                flash_plane("SpikeA", [0.05, 0.44], "#ffc43d", [0, 30, 0], 0.002),
-                flash_plane("SpikeB", [0.05, 0.36], "#ffc43d", [0, -40, 0], 0.002),
-                flash_plane("Core", [0.09, 0.09], "#fff7d6", [0, 45, 0], 0.004),
+            "components": [
+                {"type": "Flare", "duration": 0.06, "endScale": 0.45},
+                flash_plane([0.2, 0.2], "#ff9a26", 45),
+                flash_plane([0.05, 0.44], "#ffc43d", 30, 0.002),
+                flash_plane([0.05, 0.36], "#ffc43d", -40, 0.002),
+                flash_plane([0.09, 0.09], "#fff7d6", 45, 0.004),
             ],
         }
     }
 
 
 def bullet(name, config, size, color):
+    # A 1 kg ball, so the launch impulse is its speed; swept, since it crosses a wall's thickness in a
+    # physics step, and straight like the shot's ray. It touches what shots strike, not other effects.
+    # One object: every shot makes one.
     return {
         "object": {
             "name": name,
             "layer": LAYER,
-            "components": [{"type": "BulletMuzzle", "_config": "configs/bullets/" + config + ".json"}],
-            "children": [{"name": "Tracer", "layer": LAYER, "components": [
+            "components": [
+                {"type": "SphereCollider", "radius": round(size / 2, 4),
+                 "collisionMask": ["Default", "Player", "Enemy"]},
+                {"type": "RigidBody", "mass": 1, "useGravity": False, "continuousCollision": True},
+                {"type": "BulletMuzzle", "_config": "configs/bullets/" + config + ".json", "_rb": name},
                 {"type": "MeshRenderer", "shape": "Sphere", "color": color, "size": [size, size, size],
-                 "unlit": True}]}],
+                 "unlit": True},
+            ],
         }
     }
 

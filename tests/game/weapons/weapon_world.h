@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/di/builder.h"
 #include "engine/di/lifetime_scope.h"
+#include "engine/physics/world.h"
 #include "engine/render/camera.h"
 #include "game/boot.h"
 #include "game/data/configs/configs.h"
@@ -43,6 +44,7 @@ class WeaponRootScope : public engine::di::LifetimeScope {
  protected:
   void Configure(engine::di::Builder& b) override {
     using engine::di::Lifetime;
+    b.RegisterInstance(engine::Frame().Service<engine::physics::World>());
     b.RegisterInstance(*save);
     b.RegisterInstance(*camera);
     b.RegisterInstance(*configs->allWeapons);
@@ -89,7 +91,7 @@ struct WeaponWorld {
     scope->camera = cameraFeature;
     scope->soundContainer = sounds;
     scope->Build();
-    level = &loop.scenes().CreateScene("Level_1");
+    level = &loop.scenes().CreateScene("Level");
     loop.scenes().SetActiveScene(*level);
     loop.hooks().Add(engine::Phase::Tick, [this] {
       if (game::WeaponFacade* w = inHand.Get()) w->Weapon->UpdateFireRate();
@@ -108,6 +110,16 @@ struct WeaponWorld {
     if (!w) throw std::runtime_error("no weapon " + std::string(game::EnumName(name)));
     inHand = w;
     return *w;
+  }
+
+  // An authored level scene in place of the empty one: its walls, floor and cover stop shots.
+  void UseAuthoredLevel(const std::string& name) {
+    engine::Scene* loaded = nullptr;
+    loop.scenes().LoadSceneAsync(name, engine::LoadMode::Additive, [&](engine::Scene& s) { loaded = &s; });
+    for (int i = 0; i < 60 && !loaded; ++i) Step();
+    if (!loaded) throw std::runtime_error("level " + name + " did not load");
+    loop.scenes().SetActiveScene(*loaded);
+    level = loaded;
   }
 
   void Step(int frames = 1) {
