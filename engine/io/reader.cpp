@@ -19,14 +19,10 @@ void LoadContext::ResolveAll() {
 Reader::Reader(const nlohmann::json& value, std::string file, std::string pointer, LoadContext* context)
     : value_(&value),
       origin_(std::make_shared<const Origin>(Origin{std::move(file), std::move(pointer), &value})),
-      context_(context) {
-  if (value.is_object()) read_ = std::make_shared<Marks>();
-}
+      context_(context) {}
 
 Reader::Reader(const nlohmann::json& value, const Reader& parent)
-    : value_(&value), origin_(parent.origin_), context_(parent.context_) {
-  if (value.is_object()) read_ = std::make_shared<Marks>();
-}
+    : value_(&value), origin_(parent.origin_), context_(parent.context_) {}
 
 void Reader::Marks::Add(const std::string* key) {
   for (size_t i = 0; i < std::min(count, kInline); ++i)
@@ -103,7 +99,7 @@ const nlohmann::json* Reader::Find(std::string_view key) const {
   if (lastKey_ && *lastKey_ == key) return lastValue_;
   auto it = value_->find(key);
   if (it == value_->end()) return nullptr;
-  read_->Add(&it.key());
+  read_.Add(&it.key());
   lastKey_ = &it.key();
   lastValue_ = &it.value();
   return lastValue_;
@@ -128,7 +124,7 @@ std::vector<std::string> Reader::UnreadKeys(std::initializer_list<std::string_vi
   if (!value_->is_object()) return out;
   for (auto it = value_->begin(); it != value_->end(); ++it) {
     const std::string& k = it.key();
-    bool known = read_->Contains(k) || std::find(ignored.begin(), ignored.end(), k) != ignored.end();
+    bool known = read_.Contains(k) || std::find(ignored.begin(), ignored.end(), k) != ignored.end();
     if (!known) out.push_back(k);
   }
   return out;
@@ -137,7 +133,7 @@ std::vector<std::string> Reader::UnreadKeys(std::initializer_list<std::string_vi
 void Reader::FailOnUnreadKeys(std::initializer_list<std::string_view> ignored) const {
   if (!value_->is_object()) return;
   // The common case, everything read, without building the list.
-  if (read_->count == value_->size() && ignored.size() == 0) return;
+  if (read_.count == value_->size() && ignored.size() == 0) return;
   std::vector<std::string> unread = UnreadKeys(ignored);
   if (!unread.empty()) Reader(value_->find(unread.front()).value(), *this).Fail("unknown field");
 }
@@ -228,9 +224,8 @@ Object* FindReferenced(const Reader& r, std::string_view path) {
   return obj;
 }
 
-Component* RequireComponent(const Reader& r, Object& object, Component* found, const char* typeName) {
-  if (!found) r.Fail("object '" + object.name() + "' has no " + typeName);
-  return found;
+void MissingComponent(const Reader& r, const Object& object, const std::type_info& type) {
+  r.Fail("object '" + object.name() + "' has no " + TypeName(type));
 }
 
 std::string TypeName(const std::type_info& type) {

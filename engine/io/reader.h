@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,9 +31,9 @@ class LoadContext {
 };
 
 // A position in a JSON document: reads values and reports errors with the file and JSON pointer.
-// A Reader over an object remembers which keys were read, so a loader can reject unknown fields; its copies
-// share that memory. Readers point into the document, which must outlive them. Template instantiation
-// reads every field of every object this way, so a child reader allocates nothing but an object's marks.
+// A Reader over an object remembers which keys were read, so a loader can reject unknown fields (a copy
+// remembers on its own from then on). Readers point into the document, which must outlive them. Template
+// instantiation reads every field of every object this way, so a child reader allocates nothing.
 class Reader {
  public:
   Reader(const nlohmann::json& value, std::string file, std::string pointer = "",
@@ -71,7 +72,7 @@ class Reader {
   // The keys of an object asked for, as pointers to the document's own key strings.
   struct Marks {
     static constexpr size_t kInline = 16;
-    const std::string* first[kInline];
+    const std::string* first[kInline];  // the first `count` (up to kInline) are set
     size_t count = 0;
     std::vector<const std::string*> more;
     void Add(const std::string* key);
@@ -91,7 +92,7 @@ class Reader {
   const nlohmann::json* value_;
   std::shared_ptr<const Origin> origin_;
   LoadContext* context_;
-  std::shared_ptr<Marks> read_;  // objects only
+  mutable Marks read_;
   // The member Find found last: `Has(k)` then `Child(k)` looks it up once.
   mutable const std::string* lastKey_ = nullptr;
   mutable const nlohmann::json* lastValue_ = nullptr;
@@ -131,7 +132,8 @@ void Read(const Reader& r, std::vector<T>& out) {
 
 namespace detail {
 Object* FindReferenced(const Reader& r, std::string_view path);
-Component* RequireComponent(const Reader& r, Object& object, Component* found, const char* typeName);
+// Fails at `r`: the object has no component of that type. The name is worked out only then.
+[[noreturn]] void MissingComponent(const Reader& r, const Object& object, const std::type_info& type);
 std::string TypeName(const std::type_info& type);
 }  // namespace detail
 
@@ -156,7 +158,7 @@ void Read(const Reader& r, Ref<T>& out) {
       *target = &obj->transform();
     } else {
       T* c = obj->template GetComponent<T>();
-      detail::RequireComponent(at, *obj, c, detail::TypeName(typeid(T)).c_str());
+      if (!c) detail::MissingComponent(at, *obj, typeid(T));
       *target = c;
     }
   });
