@@ -13,6 +13,7 @@ and commit what it writes.
 """
 
 import json
+import math
 import os
 import re
 
@@ -123,9 +124,15 @@ def weapon(name, parts, muzzle_z):
     }
 
 
+def spin_about_y(degrees):
+    """A turn about +Y as a quaternion [x, y, z, w]: every shot reads it, and this is the cheap form."""
+    half = math.radians(degrees) / 2
+    return [0, round(math.sin(half), 6), 0, round(math.cos(half), 6)]
+
+
 def flash_plane(size, color, spin, toward_eye=0.0):
     mesh = {"type": "MeshRenderer", "shape": "Plane", "color": color, "size": [size[0], 1, size[1]],
-            "rotation": {"euler": [0, spin, 0]}, "unlit": True, "billboard": True}
+            "rotation": spin_about_y(spin), "unlit": True, "billboard": True}
     if toward_eye:
         mesh["offset"] = [0, toward_eye, 0]
     return mesh
