@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/rx/alloc_probe.h"
 #include "tests/game/weapons/weapon_world.h"
 
 namespace {
@@ -135,6 +136,21 @@ TEST(Weapon, OverridesTakeTheFirstEntryOfATypeIgnoreMissingTypesAndLeaveTheSourc
   game::WeaponStats none;
   weapon.OverrideStats(none);
   EXPECT_EQ(weapon.Stats().GetStatValue(WeaponStatType::Damage), 3);
+}
+
+// What every character does with the weapon in its hand every frame.
+TEST(Weapon, TheFireRateTickAndTheChecksAllocateNothing) {
+  test::WeaponWorld world;
+  game::IWeapon& weapon = *world.Hold(game::WeaponName::M249).Weapon;
+  world.Step();
+  test::AllocationScope scope;
+  bool ready = false;
+  for (int i = 0; i < 100; ++i) {
+    weapon.UpdateFireRate();
+    ready = weapon.CheckCanAttack() || weapon.CheckHaveAmmo() || ready;
+  }
+  EXPECT_EQ(scope.count(), 0u);
+  EXPECT_TRUE(ready);
 }
 
 }  // namespace
