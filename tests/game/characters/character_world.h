@@ -37,7 +37,6 @@
 #include "game/services/sdk_feature.h"
 #include "game/ui/hud/hud_window_view_model.h"
 #include "tests/engine/save/save_dir.h"
-#include "tests/game/characters/stand_in_weapons_system.h"
 
 namespace test {
 
@@ -75,6 +74,7 @@ class CharacterTestScope final : public engine::di::LifetimeScope {
   CharacterTestScope() { autoRun = false; }
   CountingWaves waves;
   DesktopSdk desktop;
+  bool desktopDevice = false;  // the characters' platform facade says desktop, not mobile
 
  protected:
   void Configure(engine::di::Builder& b) override {
@@ -82,7 +82,7 @@ class CharacterTestScope final : public engine::di::LifetimeScope {
     // Only the cursor takes the desktop: its lock requests then reach the engine's cursor.
     b.Register<game::CursorFeature>(engine::di::Lifetime::Singleton)
         .WithParameter<game::SdkFeature&>(desktop);
-    b.Register<StandInWeaponsSystem>(engine::di::Lifetime::Scoped).As<game::ICharacterWeaponsSystem>();
+    if (desktopDevice) b.RegisterInstance(desktop).As<game::SdkFeature>();
   }
 };
 
@@ -90,7 +90,7 @@ class CharacterWorld {
  public:
   static constexpr float kDt = 0.02f;
 
-  CharacterWorld() {
+  explicit CharacterWorld(bool desktopDevice = false) {
     engine::log::SetConsoleEnabled(false);
     std::filesystem::create_directories(dir.data());
     game::PrepareEngine(loop, HC_ASSETS_DIR);
@@ -108,6 +108,7 @@ class CharacterWorld {
     engine::Object& holder = root->object().scene().CreateObject("CharacterTestScope");
     scope = &holder.AddComponent<CharacterTestScope>();
     scope->parent = root;
+    scope->desktopDevice = desktopDevice;
     scope->Build();
   }
   ~CharacterWorld() { engine::log::SetConsoleEnabled(true); }
