@@ -1,13 +1,16 @@
 #pragma once
 // Characters built the way the factories build them, on the real root scene booted headless and the real
 // first level: the template instantiated in the level, the setters, the build under the root scope. The
-// wave service is a stand-in that counts the deaths it hears of. Steps the real loop at 50 fps.
+// wave service is a stand-in that counts the deaths it hears of. Steps the real loop at 50 fps. Free of the
+// test framework, so the benchmarks build their characters the same way.
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include <stdlib.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -36,7 +39,6 @@
 #include "game/services/cursor_feature.h"
 #include "game/services/sdk_feature.h"
 #include "game/ui/hud/hud_window_view_model.h"
-#include "tests/engine/save/save_dir.h"
 
 namespace test {
 
@@ -86,13 +88,39 @@ class CharacterTestScope final : public engine::di::LifetimeScope {
   }
 };
 
+// A fresh, empty data folder as XDG_DATA_HOME while it lives, so nothing reaches the real save.
+class TempDataHome {
+ public:
+  TempDataHome() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "hc-characters-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    root_ = tmpl;
+    if (const char* old = getenv("XDG_DATA_HOME")) old_ = old;
+    setenv("XDG_DATA_HOME", root_.c_str(), 1);
+    std::filesystem::create_directories(root_ / "hardcover");
+  }
+  ~TempDataHome() {
+    if (old_)
+      setenv("XDG_DATA_HOME", old_->c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+  TempDataHome(const TempDataHome&) = delete;
+  TempDataHome& operator=(const TempDataHome&) = delete;
+
+ private:
+  std::filesystem::path root_;
+  std::optional<std::string> old_;
+};
+
 class CharacterWorld {
  public:
   static constexpr float kDt = 0.02f;
 
   explicit CharacterWorld(bool desktopDevice = false) {
     engine::log::SetConsoleEnabled(false);
-    std::filesystem::create_directories(dir.data());
     game::PrepareEngine(loop, HC_ASSETS_DIR);
     loop.context().Service<engine::graph::TaskRegistry>().Register<HoldAction>("HoldAction");
     HoldAction::executes = HoldAction::stops = 0;
@@ -103,7 +131,7 @@ class CharacterWorld {
     bool loaded = false;
     levels().SpawnLevel(0, [&] { loaded = true; });
     for (int i = 0; i < 600 && !loaded; ++i) Step();
-    EXPECT_TRUE(loaded) << "Level_1 did not load";
+    if (!loaded) throw std::runtime_error("Level_1 did not load");
     level = levels().Level();
     engine::Object& holder = root->object().scene().CreateObject("CharacterTestScope");
     scope = &holder.AddComponent<CharacterTestScope>();
@@ -183,7 +211,7 @@ class CharacterWorld {
     return *loop.scenes().loader().Instantiate(path, level->object().scene()).root;
   }
 
-  SaveDir dir;
+  TempDataHome dir;
   engine::Loop loop;
   game::GameLifetimeScope* root = nullptr;
   game::Level* level = nullptr;
