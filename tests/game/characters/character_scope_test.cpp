@@ -8,6 +8,8 @@
 
 #include "engine/di/resolver.h"
 #include "engine/graph/graph_owner.h"
+#include "engine/graph/task.h"
+#include "engine/graph/task_registry.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/rx/subscription.h"
 #include "game/characters/builders/character_builder.h"
@@ -114,6 +116,31 @@ TEST_F(CharacterScopeTest, APlayersGraphWaitsForItsFactoryAnEnemysRunsFromItsBui
   EXPECT_TRUE(enemy.Model->BehaviourTreeOwner()->running() ||
               enemy.Model->BehaviourTreeOwner()->graph() == nullptr)
       << "started (or tried to, while the enemies' graph is not authored)";
+}
+
+// A task of the player's graph that builds an enemy (as a death that spawns the next wave does) and
+// starts the new enemy's graph.
+class SpawnEnemyAction final : public engine::graph::ActionTask<game::CharacterFacade> {
+ protected:
+  void OnExecute() override { test::CharacterWorld::RunHoldGraph(world->SpawnEnemy(world->Spawner(0, 0))); }
+
+ public:
+  static inline test::CharacterWorld* world = nullptr;
+};
+
+TEST_F(CharacterScopeTest, AGraphStartedDuringABuildInAGraphsTickFirstTicksInTheNextFrame) {
+  world.loop.context().Service<engine::graph::TaskRegistry>().Register<SpawnEnemyAction>("SpawnEnemyAction");
+  SpawnEnemyAction::world = &world;
+  game::PlayerCharacterFacade& player = world.SpawnPlayer();
+  engine::graph::GraphOwner& owner = *player.Model->BehaviourTreeOwner();
+  owner.Load(nlohmann::json::parse(R"({"root": {"type": "Action", "task": "SpawnEnemyAction"}})"),
+             "spawn.json");
+  owner.StartGraph();
+  world.Step();
+  ASSERT_EQ(world.level->SpawnedEnemies.size(), 1u);
+  EXPECT_EQ(test::HoldAction::executes, 0) << "not in the pass that built it";
+  world.Step();
+  EXPECT_EQ(test::HoldAction::executes, 1);
 }
 
 TEST_F(CharacterScopeTest, TheRouteIsCopiedAtTheBuild) {

@@ -13,6 +13,8 @@
 #include "engine/rig/ragdoll.h"
 #include "game/characters/body/character_body_part.h"
 #include "game/characters/builders/enemy_builder.h"
+#include "game/characters/cover/i_character_cover_system.h"
+#include "game/characters/weapons/i_character_weapons_system.h"
 #include "game/composition/game_state_feature.h"
 #include "game/data/configs/characters/all_characters_config.h"
 #include "game/data/damage_data.h"
@@ -240,14 +242,24 @@ TEST_F(KillTest, APlayersDeathLosesTheLevelAndARevivedPlayerCanBeHitAgain) {
   EXPECT_NEAR(Hp(player), 289, 1e-4f);
 }
 
-TEST_F(KillTest, DestroyingACharacterStopsItsGraphWhileItsSystemsLive) {
+TEST_F(KillTest, DestroyingACharacterStopsItsGraphWhileItsSystemsLiveAndLeavesNothingAimedAtIt) {
+  game::PlayerCharacterFacade& player = world.SpawnPlayer();
   game::EnemyFacade& enemy = world.SpawnEnemy(world.Spawner(0, 0));
   test::CharacterWorld::RunHoldGraph(enemy);
   world.Step();
+  // Tweens on its body and aim, then a death: its kill routine and its delayed destroys are pending.
+  enemy.CoverSystem->GoToCover();
+  enemy.CoverSystem->GoToAim(true);
+  enemy.WeaponsSystem->GoToAim(true);
+  Part(enemy, "Spline2").TakeDamage(Shot(100, &player.object()));
+  EXPECT_EQ(test::HoldAction::stops, 1) << "the death stopped it";
+  test::CharacterWorld::RunHoldGraph(enemy);  // running again, for the destroy to stop
+  world.Step();
   engine::Destroy(enemy.object());
   world.Step();
-  EXPECT_EQ(test::HoldAction::stops, 1);
+  EXPECT_EQ(test::HoldAction::stops, 2);
   EXPECT_TRUE(test::HoldAction::sawSystems);
+  world.Step(350);  // past the 3 s and 6 s the death scheduled
 }
 
 TEST_F(KillTest, AKillRoutineWhoseCharacterIsGoneDoesNothing) {
