@@ -62,7 +62,6 @@ bool ShirtRed(glm::vec3 p) { return p.x > 0.45f && p.y < 0.3f && p.z < 0.3f && p
 TEST_F(GlCharacters, ThePlayerInCoverAndAnEnemysRagdoll) {
   engine::render::GlTarget target = engine::render::OpenGlTarget("characters test", 1280, 720);
   if (!target.window) GTEST_SKIP() << target.whyNot;
-  target.renderer->SetAssetsDir(HC_ASSETS_DIR);
   cameras().HideRootCamera();
   cameras().Init();
   game::PlayerCharacterFacade& player = world.SpawnPlayer();
