@@ -114,6 +114,8 @@ struct WeaponWorld {
 
   // An authored level scene in place of the empty one: its walls, floor and cover stop shots.
   void UseAuthoredLevel(const std::string& name) {
+    // As the level factory loads one: under the active root scene, then made active itself.
+    loop.scenes().SetActiveScene(*root);
     engine::Scene* loaded = nullptr;
     loop.scenes().LoadSceneAsync(name, engine::LoadMode::Additive, [&](engine::Scene& s) { loaded = &s; });
     for (int i = 0; i < 60 && !loaded; ++i) Step();
