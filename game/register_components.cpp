@@ -7,6 +7,7 @@
 #include "engine/nav/register_nav.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/flare.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rig/register_rig.h"
 #include "engine/tween/register_tween.h"
@@ -20,6 +21,7 @@
 #include "game/services/money.h"
 #include "game/services/save_feature.h"
 #include "game/ui/register_ui_components.h"
+#include "game/weapons/register_weapon_components.h"
 
 namespace game {
 
@@ -28,6 +30,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry) {
   engine::graph::RegisterGraphComponents(registry);
   engine::Camera::Register(registry);
   engine::MeshRenderer::Register(registry);
+  engine::Flare::Register(registry);
   engine::RegisterCameraComponents(registry);
   engine::physics::RegisterPhysicsComponents(registry);
   engine::rig::RegisterRigComponents(registry);
@@ -43,6 +46,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry) {
   RegisterFlowComponents(registry);
   RegisterCharacterComponents(registry);
   game::RegisterUiComponents(registry);
+  RegisterWeaponComponents(registry);
   RegisterFlowTasks();
 }
 

@@ -30,6 +30,18 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 std::shared_ptr<const AudioClip> Audio::LoadClip(std::string_view path, std::string& error) {
+  const std::string& root = Frame().assets.root().native();
+  if (root != askedRoot_) {
+    asked_.clear();
+    askedRoot_ = root;
+  }
+  if (auto it = asked_.find(path); it != asked_.end()) return it->second;
+  std::shared_ptr<const AudioClip> clip = LoadClipByFullPath(path, error);
+  if (clip) asked_.emplace(std::string(path), clip);
+  return clip;
+}
+
+std::shared_ptr<const AudioClip> Audio::LoadClipByFullPath(std::string_view path, std::string& error) {
   const std::string key = std::filesystem::path(Frame().assets.Resolve(path)).lexically_normal().string();
   if (auto it = clips_.find(key); it != clips_.end()) return it->second;
   std::shared_ptr<const AudioClip> clip = ReadWavClip(key, error);

@@ -50,10 +50,18 @@ class Audio {
   void Start(AudioSource& source);
   void Halt(AudioSource& source);
   void Pass(float dt);
+  std::shared_ptr<const AudioClip> LoadClipByFullPath(std::string_view path, std::string& error);
   VoiceParams ParamsOf(const AudioSource& source) const;
 
   std::unique_ptr<AudioBackend> backend_;
-  std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;
+  std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips_;  // by normalised full path
+  // By the path as it was asked for: a shot's sound asks for the same clip every shot.
+  struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+  };
+  std::unordered_map<std::string, std::shared_ptr<const AudioClip>, PathHash, std::equal_to<>> asked_;
+  std::string askedRoot_;  // the assets root `asked_` was filled under
   std::vector<AudioSource*> sources_;
   Ref<Transform> listener_;
   Hooks* hooks_;

@@ -11,7 +11,7 @@ void ComponentRegistry::Add(std::string type, Factory factory) {
 }
 
 const ComponentRegistry::Factory* ComponentRegistry::Find(std::string_view type) const {
-  auto it = factories_.find(std::string(type));
+  auto it = factories_.find(type);
   return it == factories_.end() ? nullptr : &it->second;
 }
 

@@ -27,7 +27,12 @@ class ComponentRegistry {
 
  private:
   void Add(std::string type, Factory factory);
-  std::unordered_map<std::string, Factory> factories_;
+  // Looked up by the type name as the file holds it, without copying it.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, Factory, NameHash, std::equal_to<>> factories_;
 };
 
 }  // namespace engine::io

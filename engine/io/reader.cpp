@@ -17,23 +17,32 @@ void LoadContext::ResolveAll() {
 }
 
 Reader::Reader(const nlohmann::json& value, std::string file, std::string pointer, LoadContext* context)
-    : value_(&value), file_(std::move(file)), pointer_(std::move(pointer)), context_(context) {}
+    : value_(&value),
+      origin_(std::make_shared<const Origin>(Origin{std::move(file), std::move(pointer), &value})),
+      context_(context) {}
 
-std::string Reader::Where() const { return file_ + ": " + (pointer_.empty() ? "/" : pointer_); }
+Reader::Reader(const nlohmann::json& value, const Reader& parent)
+    : value_(&value), origin_(parent.origin_), context_(parent.context_) {}
 
-void Reader::Fail(std::string_view what) const { throw LoadError(Where() + ": " + std::string(what)); }
-
-void Reader::Mark(std::string_view key) const {
-  if (std::find(read_->begin(), read_->end(), key) == read_->end()) read_->emplace_back(key);
+void Reader::Marks::Add(const std::string* key) {
+  for (size_t i = 0; i < std::min(count, kInline); ++i)
+    if (first[i] == key) return;
+  if (std::find(more.begin(), more.end(), key) != more.end()) return;
+  if (count < kInline)
+    first[count] = key;
+  else
+    more.push_back(key);
+  ++count;
 }
 
-bool Reader::Has(std::string_view key) const {
-  if (!value_->is_object()) Fail("expected an object");
-  Mark(key);
-  return value_->contains(key);
+bool Reader::Marks::Contains(const std::string& key) const {
+  for (size_t i = 0; i < std::min(count, kInline); ++i)
+    if (*first[i] == key) return true;
+  return std::any_of(more.begin(), more.end(), [&](const std::string* k) { return *k == key; });
 }
 
 namespace {
+
 // JSON pointer escaping of one key (RFC 6901).
 std::string EscapeKey(std::string_view key) {
   std::string out;
@@ -47,17 +56,67 @@ std::string EscapeKey(std::string_view key) {
   }
   return out;
 }
+
+// Appends the pointer from `node` down to `target` to `out`; false when `target` is not inside `node`.
+bool PathTo(const nlohmann::json& node, const nlohmann::json* target, std::string& out) {
+  if (&node == target) return true;
+  const size_t mark = out.size();
+  if (node.is_object()) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      out += '/';
+      out += EscapeKey(it.key());
+      if (PathTo(it.value(), target, out)) return true;
+      out.resize(mark);
+    }
+  } else if (node.is_array()) {
+    for (size_t i = 0; i < node.size(); ++i) {
+      out += '/';
+      out += std::to_string(i);
+      if (PathTo(node[i], target, out)) return true;
+      out.resize(mark);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
+std::string Reader::pointer() const {
+  std::string out = origin_->rootPointer;
+  PathTo(*origin_->root, value_, out);
+  return out;
+}
+
+std::string Reader::Where() const {
+  const std::string p = pointer();
+  return origin_->file + ": " + (p.empty() ? "/" : p);
+}
+
+void Reader::Fail(std::string_view what) const { throw LoadError(Where() + ": " + std::string(what)); }
+
+const nlohmann::json* Reader::Find(std::string_view key) const {
+  if (!value_->is_object()) Fail("expected an object");
+  if (lastKey_ && *lastKey_ == key) return lastValue_;
+  auto it = value_->find(key);
+  if (it == value_->end()) return nullptr;
+  read_.Add(&it.key());
+  lastKey_ = &it.key();
+  lastValue_ = &it.value();
+  return lastValue_;
+}
+
+bool Reader::Has(std::string_view key) const { return Find(key) != nullptr; }
+
 Reader Reader::Child(std::string_view key) const {
-  if (!Has(key)) Fail("missing field '" + std::string(key) + "'");
-  return Reader(value_->find(key).value(), file_, pointer_ + "/" + EscapeKey(key), context_);
+  const nlohmann::json* child = Find(key);
+  if (!child) Fail("missing field '" + std::string(key) + "'");
+  return Reader(*child, *this);
 }
 
 Reader Reader::At(size_t index) const {
   if (!value_->is_array()) Fail("expected an array");
   if (index >= value_->size()) Fail("index " + std::to_string(index) + " out of range");
-  return Reader((*value_)[index], file_, pointer_ + "/" + std::to_string(index), context_);
+  return Reader((*value_)[index], *this);
 }
 
 std::vector<std::string> Reader::UnreadKeys(std::initializer_list<std::string_view> ignored) const {
@@ -65,18 +124,18 @@ std::vector<std::string> Reader::UnreadKeys(std::initializer_list<std::string_vi
   if (!value_->is_object()) return out;
   for (auto it = value_->begin(); it != value_->end(); ++it) {
     const std::string& k = it.key();
-    bool known = std::find(read_->begin(), read_->end(), k) != read_->end() ||
-                 std::find(ignored.begin(), ignored.end(), k) != ignored.end();
+    bool known = read_.Contains(k) || std::find(ignored.begin(), ignored.end(), k) != ignored.end();
     if (!known) out.push_back(k);
   }
   return out;
 }
 
 void Reader::FailOnUnreadKeys(std::initializer_list<std::string_view> ignored) const {
+  if (!value_->is_object()) return;
+  // The common case, everything read, without building the list.
+  if (read_.count == value_->size() && ignored.size() == 0) return;
   std::vector<std::string> unread = UnreadKeys(ignored);
-  if (!unread.empty())
-    Reader(value_->find(unread.front()).value(), file_, pointer_ + "/" + EscapeKey(unread.front()), context_)
-        .Fail("unknown field");
+  if (!unread.empty()) Reader(value_->find(unread.front()).value(), *this).Fail("unknown field");
 }
 
 void Read(const Reader& r, bool& out) {
@@ -130,7 +189,13 @@ namespace {
 template <int N>
 void ReadFloats(const Reader& r, float* out) {
   if (!r.IsArray() || r.size() != N) r.Fail("expected an array of " + std::to_string(N) + " numbers");
-  for (int i = 0; i < N; ++i) Read(r.At(i), out[i]);
+  // Straight from the array: poses and colours are most of what a template reads.
+  const nlohmann::json& list = r.json();
+  for (int i = 0; i < N; ++i) {
+    const nlohmann::json& v = list[static_cast<size_t>(i)];
+    if (!v.is_number()) r.At(static_cast<size_t>(i)).Fail("expected a number");
+    out[i] = static_cast<float>(v.get<double>());
+  }
 }
 }  // namespace
 
@@ -159,9 +224,8 @@ Object* FindReferenced(const Reader& r, std::string_view path) {
   return obj;
 }
 
-Component* RequireComponent(const Reader& r, Object& object, Component* found, const char* typeName) {
-  if (!found) r.Fail("object '" + object.name() + "' has no " + typeName);
-  return found;
+void MissingComponent(const Reader& r, const Object& object, const std::type_info& type) {
+  r.Fail("object '" + object.name() + "' has no " + TypeName(type));
 }
 
 std::string TypeName(const std::type_info& type) {

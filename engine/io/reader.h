@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -30,15 +31,18 @@ class LoadContext {
 };
 
 // A position in a JSON document: reads values and reports errors with the file and JSON pointer.
-// A Reader over an object remembers which keys were read, so a loader can reject unknown fields.
+// A Reader over an object remembers which keys were read, so a loader can reject unknown fields (a copy
+// remembers on its own from then on). Readers point into the document, which must outlive them. Template
+// instantiation reads every field of every object this way, so a child reader allocates nothing.
 class Reader {
  public:
   Reader(const nlohmann::json& value, std::string file, std::string pointer = "",
          LoadContext* context = nullptr);
 
   const nlohmann::json& json() const { return *value_; }
-  const std::string& file() const { return file_; }
-  const std::string& pointer() const { return pointer_; }
+  const std::string& file() const { return origin_->file; }
+  // The JSON pointer of this value ("/objects/0/name"), found when asked: errors are rare, reads are not.
+  std::string pointer() const;
   LoadContext* context() const { return context_; }
 
   [[noreturn]] void Fail(std::string_view what) const;
@@ -65,12 +69,33 @@ class Reader {
   void FailOnUnreadKeys(std::initializer_list<std::string_view> ignored = {}) const;
 
  private:
-  void Mark(std::string_view key) const;
+  // The keys of an object asked for, as pointers to the document's own key strings.
+  struct Marks {
+    static constexpr size_t kInline = 16;
+    const std::string* first[kInline];  // the first `count` (up to kInline) are set
+    size_t count = 0;
+    std::vector<const std::string*> more;
+    void Add(const std::string* key);
+    bool Contains(const std::string& key) const;
+  };
+  Reader(const nlohmann::json& value, const Reader& parent);  // a value inside the parent's document
+  // The member `key` of this object, marked as read; null when absent.
+  const nlohmann::json* Find(std::string_view key) const;
+
+  // Shared by a reader and every reader below it.
+  struct Origin {
+    std::string file;
+    std::string rootPointer;     // the pointer of the root value itself, usually empty
+    const nlohmann::json* root;  // where pointers are counted from
+  };
+
   const nlohmann::json* value_;
-  std::string file_;
-  std::string pointer_;
+  std::shared_ptr<const Origin> origin_;
   LoadContext* context_;
-  std::shared_ptr<std::vector<std::string>> read_ = std::make_shared<std::vector<std::string>>();
+  mutable Marks read_;
+  // The member Find found last: `Has(k)` then `Child(k)` looks it up once.
+  mutable const std::string* lastKey_ = nullptr;
+  mutable const nlohmann::json* lastValue_ = nullptr;
 };
 
 // Value readers. Add one for a type with a free `void Read(const engine::io::Reader&, T&)` in the type's
@@ -107,7 +132,8 @@ void Read(const Reader& r, std::vector<T>& out) {
 
 namespace detail {
 Object* FindReferenced(const Reader& r, std::string_view path);
-Component* RequireComponent(const Reader& r, Object& object, Component* found, const char* typeName);
+// Fails at `r`: the object has no component of that type. The name is worked out only then.
+[[noreturn]] void MissingComponent(const Reader& r, const Object& object, const std::type_info& type);
 std::string TypeName(const std::type_info& type);
 }  // namespace detail
 
@@ -132,22 +158,23 @@ void Read(const Reader& r, Ref<T>& out) {
       *target = &obj->transform();
     } else {
       T* c = obj->template GetComponent<T>();
-      detail::RequireComponent(at, *obj, c, detail::TypeName(typeid(T)).c_str());
+      if (!c) detail::MissingComponent(at, *obj, typeid(T));
       *target = c;
     }
   });
 }
 
+// One lookup each: these run for every field of every object a template makes.
 template <class T>
 void Reader::Get(std::string_view key, T& out) const {
-  if (!Has(key)) return;
-  Read(Child(key), out);
+  if (const nlohmann::json* value = Find(key)) Read(Reader(*value, *this), out);
 }
 
 template <class T>
 void Reader::Need(std::string_view key, T& out) const {
-  if (!Has(key)) Fail(std::string("missing field '") + std::string(key) + "'");
-  Read(Child(key), out);
+  const nlohmann::json* value = Find(key);
+  if (!value) Fail(std::string("missing field '") + std::string(key) + "'");
+  Read(Reader(*value, *this), out);
 }
 
 template <class T>

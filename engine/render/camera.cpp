@@ -76,6 +76,8 @@ Ray Camera::ViewportPointToRay(glm::vec2 viewportPoint) const {
   return ScreenPointToRay(viewportPoint * glm::vec2(screen), screen);
 }
 
+glm::ivec2 Camera::screenSize() const { return RunningScreen(); }
+
 Ray Camera::ScreenPointToRay(glm::vec2 screenPoint) const {
   return ScreenPointToRay(screenPoint, RunningScreen());
 }

@@ -43,6 +43,8 @@ class Camera : public Component {
   Ray ViewportPointToRay(glm::vec2 viewportPoint) const;
   // The same on the running renderer's screen.
   Ray ScreenPointToRay(glm::vec2 screenPoint) const;
+  // The running renderer's screen, in pixels.
+  glm::ivec2 screenSize() const;
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
 
   // "Camera": {"fieldOfView": 60, "near": 0.3, "far": 1000, "cullingMask": ["Default", "Player"],

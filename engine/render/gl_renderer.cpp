@@ -118,6 +118,7 @@ bool GlRenderer::Init() {
   solid_.model = at(solid_.id, "uModel");
   solid_.viewProjection = at(solid_.id, "uViewProjection");
   solid_.color = at(solid_.id, "uColor");
+  solid_.unlit = at(solid_.id, "uUnlit");
   solid_.eye = at(solid_.id, "uEye");
   solid_.toLight = at(solid_.id, "uToLight");
   solid_.lightColor = at(solid_.id, "uLightColor");
@@ -304,6 +305,7 @@ void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
     // A plane is one-sided and the rest are closed; only the plane shows its back, as nothing.
     glUniformMatrix4fv(solid_.model, 1, GL_FALSE, glm::value_ptr(s.model));
     glUniform4f(solid_.color, s.color.r, s.color.g, s.color.b, s.color.a);
+    glUniform1i(solid_.unlit, s.unlit ? 1 : 0);
     glDrawArrays(GL_TRIANGLES, 0, meshes_[shape].count);
   }
   glDisable(GL_SCISSOR_TEST);

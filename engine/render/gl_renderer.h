@@ -52,7 +52,8 @@ class GlRenderer : public Renderer {
   };
   struct SolidProgram {
     GLuint id = 0;
-    GLint model, viewProjection, color, eye, toLight, lightColor, skyAmbient, groundAmbient, fogColor, fog;
+    GLint model, viewProjection, color, unlit, eye, toLight, lightColor, skyAmbient, groundAmbient, fogColor,
+        fog;
   };
   struct SkyProgram {
     GLuint id = 0;

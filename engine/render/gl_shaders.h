@@ -20,6 +20,7 @@ void main() {
 inline constexpr const char* kSolidFragment = R"(#version 330 core
 in vec3 vWorld;
 uniform vec4 uColor;
+uniform bool uUnlit;
 uniform vec3 uEye;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -34,7 +35,7 @@ void main() {
   if (dot(n, toEye) < 0.0) n = -n;
   float diffuse = max(dot(n, uToLight), 0.0);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 lit = uColor.rgb * (ambient + diffuse * uLightColor);
+  vec3 lit = uUnlit ? uColor.rgb : uColor.rgb * (ambient + diffuse * uLightColor);
   float fog = smoothstep(uFog.x, uFog.y, length(toEye));
   oColor = vec4(mix(lit, uFogColor, fog), uColor.a);
 }

@@ -47,7 +47,18 @@ glm::mat4 MeshRenderer::OffsetMatrix() const {
 }
 
 render::Solid MeshRenderer::WorldSolid() const {
-  return {shape, transform().localToWorld() * OffsetMatrix(), color};
+  return {shape, transform().localToWorld() * OffsetMatrix(), color, unlit};
+}
+
+render::Solid MeshRenderer::SolidSeenFrom(const Transform& eye) const {
+  if (!billboard) return WorldSolid();
+  // Cameras look down +Z; the shape's +Y is turned back along -Z, toward the eye.
+  static const glm::quat kFaceBack = glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0));
+  const Transform& t = transform();
+  const glm::mat4 pose =
+      glm::scale(glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(eye.rotation() * kFaceBack),
+                 t.lossyScale());
+  return {shape, pose * OffsetMatrix(), color, unlit};
 }
 
 void MeshRenderer::Register(io::ComponentRegistry& registry) {
@@ -57,6 +68,8 @@ void MeshRenderer::Register(io::ComponentRegistry& registry) {
     r.Get("offset", m.offset);
     r.Get("rotation", m.rotation);
     r.Get("size", m.size);
+    r.Get("unlit", m.unlit);
+    r.Get("billboard", m.billboard);
   });
 }
 

@@ -25,16 +25,22 @@ class MeshRenderer : public Component {
   glm::vec3 offset{0.0f};                      // local to the transform
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};  // local to the transform
   glm::vec3 size{1.0f};                        // of the unit shape, before the transform's scale
+  bool unlit = false;                          // its own colour whatever the light (flashes, tracers)
+  // Turned to face each camera that draws it: its +Y toward the eye and +Z up the screen, so a Plane
+  // shows flat to the view. The transform's rotation is ignored; its position and scale are kept.
+  bool billboard = false;
 
   ~MeshRenderer() override;
 
   glm::mat4 OffsetMatrix() const;
   // As it is drawn now: the transform's world matrix times the offset.
   render::Solid WorldSolid() const;
+  // As the camera at `eye` draws it: WorldSolid, or for a billboard turned to face the eye.
+  render::Solid SolidSeenFrom(const Transform& eye) const;
 
   // "MeshRenderer": {"shape": "Box" | "Plane" | "Sphere" | "Capsule" | "Cylinder",
   //                  "color": [r, g, b, a] | "#rrggbb", "offset": [x, y, z], "rotation": ..., "size": [x, y,
-  //                  z]}
+  //                  z], "unlit": false, "billboard": false}
   static void Register(io::ComponentRegistry& registry);
 
  protected:

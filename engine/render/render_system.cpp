@@ -88,7 +88,7 @@ void RenderSystem::Draw() {
     first = false;
     solids_.clear();
     for (const MeshRenderer* m : meshes_)
-      if (camera->Sees(m->object().layer())) solids_.push_back(m->WorldSolid());
+      if (camera->Sees(m->object().layer())) solids_.push_back(m->SolidSeenFrom(camera->transform()));
     r.Draw3D(view, solids_);
   }
 

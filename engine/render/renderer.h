@@ -15,12 +15,13 @@ namespace engine::render {
 enum class Shape : uint8_t { Box, Plane, Sphere, Capsule, Cylinder };
 
 // One solid in world space: a unit shape (1 m box/plane/sphere diameter/capsule height 2, radius 0.5)
-// placed by `model`, flat-shaded in one colour. A cylinder is sized like the capsule; a plane lies in XZ
-// facing +Y and is one-sided.
+// placed by `model`, flat-shaded in one colour (or unlit). A cylinder is sized like the capsule; a plane lies
+// in XZ facing +Y and is one-sided.
 struct Solid {
   Shape shape = Shape::Box;
   glm::mat4 model{1.0f};
   Color color;
+  bool unlit = false;  // drawn in its own colour, untouched by the light (flashes); fog still applies
 };
 
 // What a camera sees: the view and projection, and the viewport in pixels (origin top-left).

@@ -15,6 +15,8 @@
 #include "game/ui/overhead/character_damage_view_model.h"
 #include "game/ui/overhead/character_hp_bar_view_model.h"
 #include "game/ui/overhead/character_view_model.h"
+#include "game/weapons/i_weapon.h"
+#include "game/weapons/weapon_facade.h"
 
 namespace game {
 
@@ -36,7 +38,10 @@ void CharacterEntryPoint::Initialize() {
     if (CharacterFacade* facade = _characterFacade.Get()) handler->Init(*facade);
 }
 
-void CharacterEntryPoint::Tick() {}
+void CharacterEntryPoint::Tick() {
+  if (const WeaponFacade* weapon = _weaponsSystem->SelectedSpawnedWeaponFacade())
+    weapon->Weapon->UpdateFireRate();
+}
 
 void PlayerEntryPoint::Inject(engine::di::Resolver& resolver) {
   _playerCameraSystem = &resolver.Resolve<PlayerCameraSystem>();

@@ -7,6 +7,7 @@
 #include "engine/di/builder.h"
 #include "engine/input/input_system.h"
 #include "engine/io/component_registry.h"
+#include "engine/physics/world.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_starter.h"
 #include "game/composition/game_state_feature.h"
@@ -30,6 +31,10 @@
 #include "game/ui/ui_entry_point.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_model.h"
+#include "game/weapons/bullet_muzzle_factory.h"
+#include "game/weapons/vfx_factory.h"
+#include "game/weapons/weapon_factory.h"
+#include "game/weapons/weapon_vfx_factory.h"
 
 namespace game {
 
@@ -98,6 +103,8 @@ void GameLifetimeScope::LoadConfigAssets() {
 void GameLifetimeScope::Configure(engine::di::Builder& builder) {
   LoadConfigAssets();
   builder.Register<engine::bus::MessageBus>(engine::di::Lifetime::Singleton);
+  // The engine's physics world, whose rays the weapons cast.
+  builder.RegisterInstance(engine::Frame().Service<engine::physics::World>());
   RegisterInstances(builder);
   RegisterConfigs(builder);
   RegisterFeatures(builder);
@@ -150,6 +157,11 @@ void GameLifetimeScope::RegisterFactories(engine::di::Builder& builder) {
       .AsSelf()
       .As<ILevelCamerasProvider>();
   builder.Register<UiFactory>(Lifetime::Singleton);
+  builder.Register<VfxFactory>(Lifetime::Singleton);
+  // Each weapon's scope hangs under this one.
+  builder.Register<WeaponFactory>(Lifetime::Singleton).WithParameter<engine::di::LifetimeScope&>(*this);
+  builder.Register<WeaponVfxFactory>(Lifetime::Singleton);
+  builder.Register<BulletMuzzleFactory>(Lifetime::Singleton);
   builder.Register<SoundFactory>(Lifetime::Singleton)
       .WithParameter<engine::Transform&>(Required(_soundSpawnContainer, *this, "_soundSpawnContainer"));
 }

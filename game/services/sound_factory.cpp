@@ -28,8 +28,8 @@ AudioSource* SoundFactory::Instantiate(const std::string& audioSource, Use use) 
     engine::log::Error("No sound container: '{}' not played", audioSource);
     return nullptr;
   }
-  const std::filesystem::path path = engine::Frame().assets.Resolve(audioSource);
-  if (path.extension() == ".json") {
+  if (std::string_view(audioSource).ends_with(".json")) {
+    const std::filesystem::path path = engine::Frame().assets.Resolve(audioSource);
     engine::Object* root = nullptr;
     try {
       root = engine::Frame()
@@ -54,7 +54,13 @@ AudioSource* SoundFactory::Instantiate(const std::string& audioSource, Use use) 
     engine::log::Error("Sound '{}' not played: {}", audioSource, error);
     return nullptr;
   }
-  AudioSource& source = engine::CreateObject(path.stem().string(), container).AddComponent<AudioSource>();
+  // Named after the clip's file, without folder or extension: a shot makes one every time.
+  std::string_view name = audioSource;
+  if (const size_t slash = name.find_last_of('/'); slash != std::string_view::npos)
+    name.remove_prefix(slash + 1);
+  if (const size_t dot = name.find_last_of('.'); dot != std::string_view::npos && dot > 0)
+    name = name.substr(0, dot);
+  AudioSource& source = engine::CreateObject(std::string(name), container).AddComponent<AudioSource>();
   source.clip = std::move(clip);
   source.spatialBlend = use == Use::World ? 1.0f : 0.0f;
   source.loop = use == Use::Music;

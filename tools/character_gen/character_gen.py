@@ -135,8 +135,8 @@ MARKER_COLOR = [1.0, 0.42, 0.2, 1]
 
 def character(kind, side, builder, facade, graph):
     """A whole character on its side's body. The root is the builder's own object: it carries the agent,
-    the facade and the graph owner, and owns the character's shots. The aim solver bends the chest and the
-    weapon arm toward the aim point; enemies aim at the player's chest, so a low cover hides it."""
+    the facade and the graph owner, and owns the character's shots. The aim solver turns the trunk toward the
+    aim point; enemies aim at the player's chest, so a low cover hides it."""
     player = builder == "PlayerCharacterBuilder"
     paths = {n: kind + "/" + p for n, p in bone_paths().items()}
     body = kind + "/Body"
@@ -152,8 +152,9 @@ def character(kind, side, builder, facade, graph):
         fields.update({"_characterConfig": kind, "CharacterHpBarViewModel": kind + "/Overhead/HpBar",
                        "_characterDamageViewModel": kind + "/Overhead/Damage", "_screenMarker": kind + "/Marker",
                        "_characterViewModel": kind + "/Overhead"})
-    rig = [{"type": "AimSolver", "bones": [{"transform": paths["Spline2"], "weight": 0.45},
-                                           {"transform": paths["Upperarm_R"], "weight": 1}],
+    # Only the chest turns, so both hands stay on the weapon.
+    rig = [{"type": "AimSolver", "bones": [{"transform": paths["Spline1"], "weight": 0.3},
+                                           {"transform": paths["Spline2"], "weight": 1}],
             "target": kind + "/ShootAimPoint", "axis": [0, 0, 1], "weight": 0, "iterations": 2},
            {"type": "Recoil", "bone": paths["Upperarm_R"], "axis": [1, 0, 0], "angle": 5,
             "offset": [0, 0, -0.015], "duration": 0.18}]

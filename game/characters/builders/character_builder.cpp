@@ -68,12 +68,6 @@ void CharacterBuilder::Awake() {
   LifetimeScope::Awake();
 }
 
-void CharacterBuilder::OnDestroy() {
-  // The graph's stop steps still meet live systems; the engine stops it again on disable, harmlessly.
-  if (engine::graph::GraphOwner* owner = _behaviourTreeOwner.Get()) owner->StopGraph();
-  LifetimeScope::OnDestroy();
-}
-
 engine::di::Resolver& CharacterBuilder::ParentContainer() {
   engine::di::LifetimeScope* up = parent.Get();
   if (!up) throw std::runtime_error(DisplayName() + ": built without a parent scope (the root scope)");

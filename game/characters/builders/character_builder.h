@@ -44,8 +44,9 @@ class CoverPoint;
 // setters, sets `parent` to the root scope and calls Build. Building registers the character's model,
 // systems and entry point, injects every component of the character's objects that takes injection
 // (the facade, the body parts, ...) and runs the entry points, so the character stands ready when Build
-// returns. Destroying the root object ends the character: its graph stops first (while every system is
-// still there), then the scope is disposed.
+// returns. Destroying the root object ends the character: its graph stops first, while every system is
+// still there (the graph owner stops on disable, and every component of a destroyed subtree is disabled
+// before any is destroyed), then the scope is disposed with the builder.
 class CharacterBuilder : public engine::di::LifetimeScope {
  public:
   CharacterBuilder();
@@ -86,7 +87,6 @@ class CharacterBuilder : public engine::di::LifetimeScope {
   virtual ICharacterConfig& CharacterConfig() = 0;
   // Every object of the character that has a component taking injection, unless a list was given.
   void Awake() override;
-  void OnDestroy() override;
 
   // The scope the build will hang under, built; throws naming this scope when there is none.
   engine::di::Resolver& ParentContainer();

@@ -9,6 +9,7 @@
 #include "game/characters/enemy_entry_point.h"
 #include "game/characters/enemy_model.h"
 #include "game/characters/stats/enemy_stats_system.h"
+#include "game/characters/weapons/enemy_weapon_system.h"
 #include "game/data/configs/all_enemies_config.h"
 #include "game/ui/overhead/character_damage_view_model.h"
 #include "game/ui/overhead/character_view_model.h"
@@ -42,6 +43,7 @@ void EnemyBuilder::Configure(engine::di::Builder& builder) {
   _enemyModel = std::make_unique<EnemyModel>(_startWeaponName, _characterViewModel, _screenMarker);
   builder.RegisterInstance(*_enemyModel);
   builder.RegisterInstance(*_characterDamageViewModel);
+  builder.Register<EnemyWeaponSystem>(Lifetime::Scoped).As<ICharacterWeaponsSystem>();
   builder.Register<EnemyStatsSystem>(Lifetime::Scoped).As<ICharacterStatsSystem>();
   builder.RegisterEntryPoint<EnemyEntryPoint>(Lifetime::Singleton);
 }

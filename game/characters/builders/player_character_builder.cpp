@@ -12,6 +12,7 @@
 #include "game/characters/player_character_model.h"
 #include "game/characters/player_entry_point.h"
 #include "game/characters/stats/player_stats_system.h"
+#include "game/characters/weapons/player_character_weapons_system.h"
 #include "game/data/configs/characters/player_config.h"
 #include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/overhead/character_hp_bar_view_model.h"
@@ -43,6 +44,7 @@ void PlayerCharacterBuilder::Configure(engine::di::Builder& builder) {
   builder.RegisterInstance(*_playerModel);
   // Replaces the plain cover system: the one object answers to both.
   builder.Register<PlayerCharacterCoverSystem>(Lifetime::Scoped).As<ICharacterCoverSystem>().AsSelf();
+  builder.Register<PlayerCharacterWeaponsSystem>(Lifetime::Scoped).As<ICharacterWeaponsSystem>();
   builder.Register<PlayerStatsSystem>(Lifetime::Scoped).As<ICharacterStatsSystem>();
   builder.Register<PlayerCameraSystem>(Lifetime::Scoped);
   RegisterInput(builder);

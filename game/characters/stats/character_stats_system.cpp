@@ -19,6 +19,7 @@
 #include "game/services/sound_factory.h"
 #include "game/tools/game_extensions.h"
 #include "game/ui/overhead/character_hp_bar_view_model.h"
+#include "game/weapons/vfx_factory.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ CharacterStatsSystem::~CharacterStatsSystem() = default;
 void CharacterStatsSystem::Inject(engine::di::Resolver& resolver) {
   _allCharactersConfig = &resolver.Resolve<AllCharactersConfig>();
   _characterModel = &resolver.Resolve<CharacterModel>();
+  _vfxFactory = &resolver.Resolve<VfxFactory>();
   _soundFactory = &resolver.Resolve<SoundFactory>();
   _layersConfig = &resolver.Resolve<LayersConfig>();
   _config = &resolver.Resolve<ICharacterConfig>();
@@ -74,6 +76,8 @@ void CharacterStatsSystem::TakeDamage(const std::shared_ptr<DamageData>& damageD
 
 void CharacterStatsSystem::Hit(const std::shared_ptr<DamageData>& damageData) {
   if (CharacterHpBarViewModel* bar = _characterHpBarViewModel.Get()) bar->HitCommand.Execute();
+  _vfxFactory->SpawnEffect(_allCharactersConfig->HitBloodEffect, nullptr, damageData->NormalPoint,
+                           glm::quat(1, 0, 0, 0), kHitBloodLifetime);
   if (const std::string* sound = _allCharactersConfig->GetRandomHitSound())
     _soundFactory->CreateSFX(*sound, damageData->NormalPoint, kHitSoundLifetime);
 }

@@ -21,6 +21,7 @@ struct AllCharactersConfig;
 class CharacterModel;
 class CharacterFacade;
 class SoundFactory;
+class VfxFactory;
 struct LayersConfig;
 class ICharacterConfig;
 class CharacterHpBarViewModel;
@@ -51,6 +52,7 @@ class CharacterStatsSystem : public ICharacterStatsSystem {
 
   AllCharactersConfig* _allCharactersConfig = nullptr;
   CharacterModel* _characterModel = nullptr;
+  VfxFactory* _vfxFactory = nullptr;
   SoundFactory* _soundFactory = nullptr;
   LayersConfig* _layersConfig = nullptr;
   const ICharacterConfig* _config = nullptr;

@@ -44,18 +44,17 @@ void EnemyStatsSystem::Hit(const std::shared_ptr<DamageData>& damageData) {
 void EnemyStatsSystem::Kill(const std::shared_ptr<DamageData>& damageData) {
   if (IsKilled()) return;
   CharacterStatsSystem::Kill(damageData);
-  CharacterViewModel* overhead = _enemyModel->CharacterViewModel().Get();
+  const engine::Ref<CharacterViewModel>& overhead = _enemyModel->CharacterViewModel();
   if (overhead) overhead->transform().SetParent(nullptr, true);  // stays where it is while the body falls
   if (ScreenMarker* marker = _enemyModel->ScreenMarker().Get()) marker->object().SetActive(false);
   _enemiesWaveFeature->SetNextWave();
+  // Handles from here on: the wave service may have ended the level within SetNextWave.
   if (damageData->BodyPartType == BodyPartType::Head) {
     if (const std::string* sound = _allCharactersConfig->GetRandomKilledSound())
       _soundFactory->CreateSFX(*sound, damageData->NormalPoint, kKilledSoundLifetime);
     if (overhead) overhead->PlayHeadShotAnimCommand.Execute();
   }
-  // Read again: the wave service may have ended the level (and its objects) within SetNextWave.
-  if (CharacterViewModel* view = _enemyModel->CharacterViewModel().Get())
-    engine::Destroy(view->object(), kOverheadLifetime);
+  if (overhead) engine::Destroy(overhead->object(), kOverheadLifetime);
   if (engine::Transform* root = _characterModel->Transform().Get())
     engine::Destroy(root->object(), kBodyLifetime);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "game/data/configs/config_checks.h"
@@ -42,8 +43,11 @@ void ReadConfig(ConfigLoader& loader, const engine::io::Reader& r, WeaponConfig&
   for (size_t i = 0; i < out._stats.size(); ++i)
     detail::CheckStats(loader, levels.At(i), out._stats[i], true);
 
-  r.Need("AdditionalStatsForEnemies", out.AdditionalStatsForEnemies);
-  detail::CheckStats(loader, r.Child("AdditionalStatsForEnemies"), out.AdditionalStatsForEnemies, false);
+  // No list of enemy overrides: enemies fight with the level-0 stats as they are.
+  if (r.Has("AdditionalStatsForEnemies")) {
+    r.Need("AdditionalStatsForEnemies", out.AdditionalStatsForEnemies);
+    detail::CheckStats(loader, r.Child("AdditionalStatsForEnemies"), out.AdditionalStatsForEnemies, false);
+  }
 
   r.Need("KillForce", out.KillForce);
   r.Need("Position", out.Position);
@@ -54,6 +58,12 @@ void ReadConfig(ConfigLoader& loader, const engine::io::Reader& r, WeaponConfig&
     out.Rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   }
   r.Need("Scale", out.Scale);
+  // A weapon scaled to nothing vanishes from the hand.
+  for (int i = 0; i < 3; ++i)
+    if (!std::isfinite(out.Scale[i]) || out.Scale[i] == 0) {
+      loader.Report(r.Child("Scale"), "each part of the scale must be a finite number other than 0");
+      break;
+    }
   r.Need("ShootSoundTemplate", out.ShootSoundTemplate);
   r.Need("ReloadSoundTemplate", out.ReloadSoundTemplate);
   r.Need("MuzzleEffect", out.MuzzleEffect);

@@ -35,11 +35,13 @@ struct MeshLoading : ::testing::Test {
 
 TEST_F(MeshLoading, ReadsTheShapeByNameAndItsOffset) {
   engine::MeshRenderer& m = Load(R"(, "shape": "Capsule", "color": [0.2, 0.4, 0.6], "offset": [0, 1, 0],
-      "rotation": {"euler": [0, 0, 90]}, "size": [0.5, 1, 0.5])");
+      "rotation": {"euler": [0, 0, 90]}, "size": [0.5, 1, 0.5], "unlit": true, "billboard": true)");
   EXPECT_EQ(m.shape, engine::render::Shape::Capsule);
   EXPECT_EQ(m.color, (engine::Color{0.2f, 0.4f, 0.6f, 1}));
   EXPECT_EQ(m.offset, glm::vec3(0, 1, 0));
   EXPECT_EQ(m.size, glm::vec3(0.5f, 1, 0.5f));
+  EXPECT_TRUE(m.unlit);
+  EXPECT_TRUE(m.billboard);
   // Turned 90° about Z, the capsule's long axis lies along -X.
   const glm::vec3 top = m.OffsetMatrix() * glm::vec4(0, 1, 0, 1);
   EXPECT_NEAR(top.x, -1, 1e-5f);

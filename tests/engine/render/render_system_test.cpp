@@ -167,3 +167,36 @@ TEST_F(RenderFrame, WithoutAnInstalledRendererTheBuiltInNullOneDraws) {
   EXPECT_EQ(system.renderer().screenSize(), glm::ivec2(1280, 720));
   EXPECT_EQ(null.framesEnded(), 0);
 }
+
+// A billboard turns to each camera that draws it: its +Y back at the eye, its +Z up the picture, at its
+// own place and scale whatever its rotation; unlit solids say so to the backend.
+TEST_F(RenderFrame, ABillboardFacesEachCameraAndAnUnlitSolidIsDrawnUnlit) {
+  engine::Camera& front = AddCamera("Front", 0);
+  front.transform().SetLocalPosition({0, 0, -5});
+  engine::Camera& side = AddCamera("Side", 1);
+  side.transform().SetLocalPositionAndRotation({5, 0, 0},
+                                               glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0)));
+  engine::MeshRenderer& flash = AddMesh("Flash", 0, kRed);
+  flash.shape = engine::render::Shape::Plane;
+  flash.billboard = true;
+  flash.unlit = true;
+  flash.transform().SetLocalPositionAndRotation({1, 2, 3}, glm::angleAxis(1.0f, glm::vec3(1, 1, 0)));
+  flash.transform().SetLocalScale(glm::vec3(2));
+  engine::MeshRenderer& wall = AddMesh("Wall", 0, kBlue);
+
+  const auto frame = Step();
+  ASSERT_EQ(frame.solids.size(), 4u);
+  for (const engine::Camera* camera : {&front, &side}) {
+    const size_t first = camera == &front ? 0 : 2;
+    const auto& faced = frame.solids[first].unlit ? frame.solids[first] : frame.solids[first + 1];
+    const auto& other = frame.solids[first].unlit ? frame.solids[first + 1] : frame.solids[first];
+    const glm::vec3 toEye = glm::normalize(glm::vec3(faced.model * glm::vec4(0, 1, 0, 0)));
+    const glm::vec3 up = glm::normalize(glm::vec3(faced.model * glm::vec4(0, 0, 1, 0)));
+    EXPECT_NEAR(glm::dot(toEye, -camera->transform().forward()), 1, 1e-5f) << camera->object().name();
+    EXPECT_NEAR(glm::dot(up, camera->transform().up()), 1, 1e-5f) << camera->object().name();
+    EXPECT_NEAR(glm::length(glm::vec3(faced.model[1])), 2, 1e-5f) << "scaled as its transform";
+    EXPECT_EQ(glm::vec3(faced.model[3]), glm::vec3(1, 2, 3));
+    EXPECT_FALSE(other.unlit);
+    EXPECT_EQ(other.model, wall.WorldSolid().model);
+  }
+}

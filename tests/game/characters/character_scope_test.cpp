@@ -8,7 +8,10 @@
 
 #include "engine/di/resolver.h"
 #include "engine/graph/graph_owner.h"
+#include "engine/graph/task.h"
+#include "engine/graph/task_registry.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/rx/subscription.h"
 #include "game/characters/builders/character_builder.h"
 #include "game/characters/camera/player_camera_system.h"
 #include "game/characters/character_model.h"
@@ -18,6 +21,7 @@
 #include "game/characters/player_character_model.h"
 #include "game/characters/state/character_state_system.h"
 #include "game/characters/stats/i_character_stats_system.h"
+#include "game/characters/weapons/i_character_weapons_system.h"
 #include "game/flow/cover_point.h"
 #include "game/ui/overhead/character_hp_bar_view_model.h"
 #include "tests/case_name.h"
@@ -74,18 +78,33 @@ INSTANTIATE_TEST_SUITE_P(Flags, InputVariantTest,
                                            InputCase{"UnsetGetsMouse", std::nullopt, false}),
                          [](const auto& info) { return test::CaseName(info.param.name); });
 
+// Seen at the moment the weapons system binds the HUD (the fourth system to come up): the three before it
+// have done their part, the camera system (after all four) has not.
 TEST_F(CharacterScopeTest, SystemsComeUpStatsMovementCoverThenWeaponsAndTheCameraLast) {
+  struct {
+    int binds = 0;
+    float hpBarMax = 0, agentSpeed = 0;
+    bool coverPoint = false, cameraOnPlayer = true;
+  } seen;
+  test::CharacterWorld& w = world;
+  engine::rx::Subscription s = w.hud().MaxAmmoAmount.Subscribe([&](const int& ammo) {
+    engine::Transform* container = w.level->AllCharactersContainer.Get();
+    if (ammo == 0 || container->childCount() == 0) return;
+    auto* player = container->GetChild(0)->object().GetComponent<game::PlayerCharacterFacade>();
+    ++seen.binds;
+    seen.hpBarMax = w.hud().CharacterHpBarViewModel->MaxHp;
+    seen.agentSpeed = player->Model->NavMeshAgent()->speed;
+    seen.coverPoint = static_cast<bool>(player->CoverSystem->CurrentCoverPoint());
+    seen.cameraOnPlayer = player->CameraSystem->MainCamera != nullptr;
+  });
   game::PlayerCharacterFacade& player = world.SpawnPlayer();
-  auto& weapons = static_cast<test::StandInWeaponsSystem&>(*player.WeaponsSystem);
-  EXPECT_EQ(weapons.inits, 1);
-  EXPECT_TRUE(weapons.sawStats) << "the stats are initialised before the weapons";
-  EXPECT_TRUE(weapons.sawCoverPoint) << "the cover system is initialised before the weapons";
-  EXPECT_FLOAT_EQ(weapons.sawAgentSpeed, 5.0f) << "the movement system set the configured speed before";
-  // The camera system came after all four: the level's cameras follow this character.
+  EXPECT_EQ(seen.binds, 1);
+  EXPECT_FLOAT_EQ(seen.hpBarMax, 300.0f) << "the stats came first";
+  EXPECT_FLOAT_EQ(seen.agentSpeed, 5.0f) << "the movement system came before the weapons";
+  EXPECT_TRUE(seen.coverPoint) << "the cover system came before the weapons";
+  EXPECT_FALSE(seen.cameraOnPlayer) << "the camera system comes after the weapons";
   EXPECT_EQ(player.CameraSystem->MainCamera->follow.Get(),
             player.PlayerCharacterModel->CameraFollowTarget().Get());
-  // The health bar was initialised after the stats had written its maximum.
-  EXPECT_FLOAT_EQ(world.hud().CharacterHpBarViewModel->MaxHp, 300.0f);
   EXPECT_FLOAT_EQ(world.hud().CharacterHpBarViewModel->CurrentHp, 300.0f);
   EXPECT_EQ(player.StateSystem->CurrentStateType(), game::CharacterStateType::MoveToCover);
 }
@@ -97,6 +116,31 @@ TEST_F(CharacterScopeTest, APlayersGraphWaitsForItsFactoryAnEnemysRunsFromItsBui
   EXPECT_TRUE(enemy.Model->BehaviourTreeOwner()->running() ||
               enemy.Model->BehaviourTreeOwner()->graph() == nullptr)
       << "started (or tried to, while the enemies' graph is not authored)";
+}
+
+// A task of the player's graph that builds an enemy (as a death that spawns the next wave does) and
+// starts the new enemy's graph.
+class SpawnEnemyAction final : public engine::graph::ActionTask<game::CharacterFacade> {
+ protected:
+  void OnExecute() override { test::CharacterWorld::RunHoldGraph(world->SpawnEnemy(world->Spawner(0, 0))); }
+
+ public:
+  static inline test::CharacterWorld* world = nullptr;
+};
+
+TEST_F(CharacterScopeTest, AGraphStartedDuringABuildInAGraphsTickFirstTicksInTheNextFrame) {
+  world.loop.context().Service<engine::graph::TaskRegistry>().Register<SpawnEnemyAction>("SpawnEnemyAction");
+  SpawnEnemyAction::world = &world;
+  game::PlayerCharacterFacade& player = world.SpawnPlayer();
+  engine::graph::GraphOwner& owner = *player.Model->BehaviourTreeOwner();
+  owner.Load(nlohmann::json::parse(R"({"root": {"type": "Action", "task": "SpawnEnemyAction"}})"),
+             "spawn.json");
+  owner.StartGraph();
+  world.Step();
+  ASSERT_EQ(world.level->SpawnedEnemies.size(), 1u);
+  EXPECT_EQ(test::HoldAction::executes, 0) << "not in the pass that built it";
+  world.Step();
+  EXPECT_EQ(test::HoldAction::executes, 1);
 }
 
 TEST_F(CharacterScopeTest, TheRouteIsCopiedAtTheBuild) {

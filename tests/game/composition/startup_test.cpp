@@ -15,6 +15,9 @@
 #include "game/services/save_feature.h"
 #include "game/services/sdk_feature.h"
 #include "game/ui/main_menu_window_view_model.h"
+#include "game/weapons/i_weapon.h"
+#include "game/weapons/weapon_facade.h"
+#include "game/weapons/weapon_factory.h"
 
 namespace fs = std::filesystem;
 
@@ -89,6 +92,17 @@ TEST_F(Startup, AStoredRecordReplacesTheAuthoredOneAndNoneKeepsIt) {
   EXPECT_EQ(menu.Level.Value(), 4);
   save.GetLevelSaveData().CurrentLevel.SetValue(5);
   EXPECT_EQ(menu.Level.Value(), 6);
+}
+
+TEST_F(Startup, TheRootScopeMakesWeaponsThatShootWithItsServices) {
+  game::GameLifetimeScope& root = Boot();
+  game::WeaponFacade* weapon =
+      root.container().Resolve<game::WeaponFactory>().Create(game::WeaponName::MP5, 2);
+  ASSERT_NE(weapon, nullptr);
+  weapon->Weapon->Attack({0, 0, 10}, nullptr, true);
+  EXPECT_EQ(weapon->Weapon->Stats().GetStatValue(game::WeaponStatType::CurrentAmmo),
+            weapon->Config->GetStatsByLevel(2).GetStatValue(game::WeaponStatType::CurrentAmmo) - 1);
+  EXPECT_FALSE(log.Contains(engine::log::Level::Error, ""));
 }
 
 TEST(StartupErrors, ARootSceneMissingAFieldNamesTheSceneTheObjectAndTheField) {

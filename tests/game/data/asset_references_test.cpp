@@ -12,19 +12,6 @@ namespace {
 // Assets the configurations already name that the combat and shop work still has to add. Take a path
 // off this list when its file lands; the list is empty when the game is done.
 const std::set<std::string> kPending = {
-    // Weapons, their bullets and effects.
-    "templates/weapons/Colt.json",
-    "templates/weapons/MP5.json",
-    "templates/weapons/M4A4.json",
-    "templates/weapons/Deagle.json",
-    "templates/weapons/AWP.json",
-    "templates/weapons/M249.json",
-    "templates/weapons/AK_47_Gold.json",
-    "templates/weapons/BulletMuzzle_Pistol.json",
-    "templates/weapons/BulletMuzzle_Rifle.json",
-    "templates/weapons/BulletMuzzle_Sniper.json",
-    "templates/effects/MuzzleFlash.json",
-    "templates/effects/HitBlood.json",
     // The weapon shop.
     "templates/ui/WeaponItem.json",
     "templates/ui/WeaponAlert.json",

@@ -91,6 +91,7 @@ TEST_F(ConfigsLoad, ReportsEachBreakOfTheAuthoredDataWithFileAndField) {
       d + "PlayerConfig.json: /Stats/1/Value: a duration must be 0 seconds or more, not -0.3",
       d + "weapons/Colt.json: /_stats/0/1/Value: FireRate must be above 0",
       d + "weapons/Colt.json: /_stats/1: missing stat SprayAngle",
+      d + "weapons/M4A4.json: /Scale: each part of the scale must be a finite number other than 0",
       d + "AllWeaponsConfig.json: /AllWeaponConfigsList/2: a second configuration of Colt; the first is used",
       d + "AllWeaponsConfig.json: /AllWeaponConfigsList: no configuration of MP5",
       d + "AllWeaponsConfig.json: /AllWeaponConfigsList: no configuration of Deagle",
@@ -124,6 +125,9 @@ TEST_F(ConfigsLoad, ReportsEachBreakOfTheAuthoredDataWithFileAndField) {
   ASSERT_NE(colt, nullptr);
   EXPECT_EQ(colt->Rotation, glm::quat(1, 0, 0, 0));
   EXPECT_EQ(colt, c.allWeapons->AllWeaponConfigsList[0].get()) << "the first of two wins";
+  const game::WeaponConfig* m4 = c.allWeapons->GetWeaponConfig(game::WeaponName::M4A4);
+  ASSERT_NE(m4, nullptr);
+  EXPECT_TRUE(m4->AdditionalStatsForEnemies.Stats.empty()) << "no list of enemy overrides reads as none";
   // A referenced asset is read once and shared.
   EXPECT_EQ(c.allWeapons->AllWeaponConfigsList[0]->MuzzleConfig,
             c.allWeapons->AllWeaponConfigsList[1]->MuzzleConfig);

@@ -1,4 +1,6 @@
+#include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,33 +11,40 @@
 
 namespace {
 
-// A weapon whose level i has Damage i * 10, read the way the loader reads it.
-game::WeaponConfig WithLevels(int count) {
+// A weapon whose level i has Damage i * 10, as a file holds it.
+nlohmann::json WeaponDoc(int count) {
   nlohmann::json levels = nlohmann::json::array();
   for (int i = 0; i < count; ++i) levels.push_back({{{"Type", "Damage"}, {"Value", i * 10}}});
-  const nlohmann::json doc = {{"Name", "Deagle"},
-                              {"AnimId", 0},
-                              {"NameLocalizeTerm", ""},
-                              {"Template", ""},
-                              {"MuzzleConfig", "configs/bullets/Bullet.json"},
-                              {"_stats", levels},
-                              {"AdditionalStatsForEnemies", nlohmann::json::array()},
-                              {"KillForce", 5},
-                              {"Position", {0, 0, 0}},
-                              {"Rotation", {0, 0, 0, 1}},
-                              {"Scale", {1, 1, 1}},
-                              {"ShootSoundTemplate", ""},
-                              {"ReloadSoundTemplate", ""},
-                              {"MuzzleEffect", ""},
-                              {"Icon", ""},
-                              {"GoldPrice", 0}};
+  return {{"Name", "Deagle"},
+          {"AnimId", 0},
+          {"NameLocalizeTerm", ""},
+          {"Template", ""},
+          {"MuzzleConfig", "configs/bullets/Bullet.json"},
+          {"_stats", levels},
+          {"AdditionalStatsForEnemies", nlohmann::json::array()},
+          {"KillForce", 5},
+          {"Position", {0, 0, 0}},
+          {"Rotation", {0, 0, 0, 1}},
+          {"Scale", {1, 1, 1}},
+          {"ShootSoundTemplate", ""},
+          {"ReloadSoundTemplate", ""},
+          {"MuzzleEffect", ""},
+          {"Icon", ""},
+          {"GoldPrice", 0}};
+}
+
+// Read the way the loader reads it; the errors it reports go to `errors`.
+game::WeaponConfig Read(const nlohmann::json& doc, std::vector<std::string>* errors = nullptr) {
   game::ConfigLoader loader(HC_FIXTURES_DIR "/data/broken");
   game::WeaponConfig config;
   engine::log::SetConsoleEnabled(false);  // the one-level stat lists are incomplete on purpose
   game::ReadConfig(loader, engine::io::Reader(doc, "w.json"), config);
   engine::log::SetConsoleEnabled(true);
+  if (errors) *errors = loader.errors();
   return config;
 }
+
+game::WeaponConfig WithLevels(int count) { return Read(WeaponDoc(count)); }
 
 float Damage(const game::WeaponStats& s) { return s.GetStatValue(game::WeaponStatType::Damage); }
 
@@ -79,6 +88,37 @@ TEST(WeaponConfigLevels, ANewConfigurationHasKillForceFiveAndZeroesElsewhere) {
   EXPECT_EQ(w.Position, glm::vec3(0.0f));
   EXPECT_EQ(w.Scale, glm::vec3(0.0f));
   EXPECT_EQ(w.LevelCount(), 0);
+}
+
+TEST(WeaponConfigChecks, AScaleThatHidesTheWeaponIsReportedWithFileAndField) {
+  struct Case {
+    const char* name;
+    nlohmann::json scale;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"whole", {1, 1, 1}, false},
+      {"mirrored", {-1, 1, 1}, false},
+      {"flat in y", {1, 0, 1}, true},
+      {"all zero", {0, 0, 0}, true},
+      {"infinite", {1, 1, std::numeric_limits<double>::infinity()}, true},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json doc = WeaponDoc(1);
+    doc["Scale"] = c.scale;
+    std::vector<std::string> errors;
+    Read(doc, &errors);
+    std::erase_if(errors, [](const std::string& e) { return e.find("missing stat") != std::string::npos; });
+    const std::vector<std::string> expected = {
+        "w.json: /Scale: each part of the scale must be a finite number other than 0"};
+    EXPECT_EQ(errors, c.reported ? expected : std::vector<std::string>{}) << c.name;
+  }
+}
+
+TEST(WeaponConfigChecks, NoListOfEnemyOverridesReadsAsNone) {
+  nlohmann::json doc = WeaponDoc(1);
+  doc.erase("AdditionalStatsForEnemies");
+  EXPECT_TRUE(Read(doc).AdditionalStatsForEnemies.Stats.empty());
 }
 
 }  // namespace
