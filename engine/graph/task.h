@@ -114,4 +114,20 @@ using ActionTask = detail::AgentTask<ActionTaskBase, TAgent>;
 template <class TAgent = void>
 using ConditionTask = detail::AgentTask<ConditionTaskBase, TAgent>;
 
+// A variant of an agent-typed task that works on a more derived agent (a player's version of a task for
+// any character): `class PlayerReload : public NarrowedTask<Reload, PlayerFacade>`. The graph checks for
+// the narrower agent when it starts, so a variant on the wrong kind of object is an error there, and
+// agent() gives the narrower type.
+template <class TBase, class TAgent>
+class NarrowedTask : public TBase {
+  static_assert(std::is_base_of_v<Component, TAgent>, "an agent is a component");
+
+ public:
+  TAgent& agent() const { return static_cast<TAgent&>(TBase::agent()); }
+
+ private:
+  const std::type_info* agentType() const override { return &typeid(TAgent); }
+  Component* FindAgent(const Object& o) const override { return o.GetComponent<TAgent>(); }
+};
+
 }  // namespace engine::graph

@@ -105,6 +105,45 @@ TEST_F(GraphOwnerTest, AMissingAgentIsAClearErrorAndTheGraphDoesNotRun) {
   engine::log::SetConsoleEnabled(true);
 }
 
+TEST_F(GraphOwnerTest, ANarrowedTaskNeedsItsNarrowerAgentAndWorksOnIt) {
+  engine::log::SetConsoleEnabled(false);
+  engine::log::Capture cap;
+  const std::string graph = WithState(R"({"type": "Action", "task": "NarrowStep", "params": {"Name": "A"}})");
+  auto& plain = MakeOwner(graph, "plain");
+  EXPECT_FALSE(plain.StartGraph());
+  EXPECT_TRUE(
+      cap.Contains(engine::log::Level::Error,
+                   "test.json: /root: task 'NarrowStep' needs a test::NarrowRecorder on object 'plain'"));
+  engine::log::SetConsoleEnabled(true);
+
+  engine::Object& o = engine::CreateObject("narrow");
+  o.AddComponent<test::NarrowRecorder>().journal = &j;
+  auto& owner = o.AddComponent<engine::graph::GraphOwner>();
+  owner.Load(nlohmann::json::parse(graph), "test.json");
+  ASSERT_TRUE(owner.StartGraph());
+  EXPECT_EQ(StepFrame(), (Journal{"1 narrow:execute", "1 A:execute"}));
+}
+
+TEST_F(GraphOwnerTest, GraphsStopAndStartInsideAnotherGraphsTick) {
+  // A kill stops the victim's graph and a new wave starts new graphs, all inside the shooter's tick.
+  auto& shooter = MakeOwner(WithState(R"({"type": "Action", "task": "Meddle"})"), "shooter");
+  auto& victim = MakeOwner(WithState(StepNode("victim")), "victim");
+  auto& recorder = *shooter.object().GetComponent<test::Recorder>();
+  ASSERT_TRUE(victim.StartGraph());
+  EXPECT_EQ(StepFrame(), Journal{"1 victim:execute"});
+  recorder.toStop = &victim;
+  recorder.toSpawn = WithState(StepNode("newcomer"));
+  ASSERT_TRUE(shooter.StartGraph());
+  // The victim stops at once and is not evaluated again; the newcomer's first evaluation is the next frame.
+  EXPECT_EQ(StepFrame(), (Journal{"2 meddle:execute", "2 victim:stop", "2 meddle:spawned"}));
+  EXPECT_FALSE(victim.running());
+  EXPECT_EQ(StepFrame(), Journal{"3 newcomer:execute"});
+  EXPECT_EQ(StepFrame(), Journal{"4 newcomer:update"});
+  // Started again from outside, the victim begins afresh, in its place in the order of owners.
+  ASSERT_TRUE(victim.StartGraph());
+  EXPECT_EQ(StepFrame(), (Journal{"5 victim:execute", "5 newcomer:update"}));
+}
+
 TEST_F(GraphOwnerTest, ARoutineBegunByATaskRunsOnTheSharedRunnerAndOutlivesTheTaskAndTheGraph) {
   auto& owner = MakeOwner(WithState(R"({"type": "Selector", "children": [)" +
                                     Guarded(StateIs(0), R"({"type": "Action", "task": "Pulse",

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/frame_context.h"
 #include "engine/core/routine.h"
@@ -20,6 +21,9 @@ using Journal = std::vector<std::string>;
 struct Recorder : engine::Component {
   Journal* journal = nullptr;
   engine::graph::ActionTaskBase* held = nullptr;  // the running Hold task, for ending it from outside
+  // For Meddle: the graph it stops, and the graph it gives a new object and starts.
+  engine::graph::GraphOwner* toStop = nullptr;
+  std::string toSpawn;
   void Write(const std::string& name, const char* step) {
     journal->push_back(fmt::format("{} {}:{}", engine::Frame().time.frameCount, name, step));
   }
@@ -101,6 +105,32 @@ struct StopOwnGraph : engine::graph::ActionTask<engine::graph::GraphOwner> {
   void OnExecute() override { agent().StopGraph(); }
 };
 
+// A narrower agent than the Recorder: Step's variant for it writes "narrow" into the journal too.
+struct NarrowRecorder : Recorder {};
+struct NarrowStep : engine::graph::NarrowedTask<Step, NarrowRecorder> {
+  void OnExecute() override {
+    agent().Write("narrow", "execute");
+    Step::OnExecute();
+  }
+};
+
+// On execute, from inside its own graph's tick: stops the Recorder's `toStop` graph, then makes a new
+// object with a Recorder and an owner of `toSpawn`, and starts it. Never ends.
+struct Meddle : engine::graph::ActionTask<Recorder> {
+  void OnExecute() override {
+    Recorder& r = agent();
+    r.Write("meddle", "execute");
+    if (r.toStop) r.toStop->StopGraph();
+    if (r.toSpawn.empty()) return;
+    engine::Object& o = engine::CreateObject("spawned");
+    o.AddComponent<Recorder>().journal = r.journal;
+    auto& owner = o.AddComponent<engine::graph::GraphOwner>();
+    owner.Load(nlohmann::json::parse(r.toSpawn), "spawned.json");
+    owner.StartGraph();
+    r.Write("meddle", "spawned");
+  }
+};
+
 // True when the int parameter "Var" equals "Need".
 struct IsEqual : engine::graph::ConditionTask<> {
   engine::graph::BBParameter<int> Var;
@@ -125,6 +155,8 @@ inline void RegisterTestTasks(engine::graph::TaskRegistry& r) {
   r.Register<Hold>("Hold");
   r.Register<Pulse>("Pulse");
   r.Register<StopOwnGraph>("StopOwnGraph");
+  r.Register<NarrowStep>("NarrowStep");
+  r.Register<Meddle>("Meddle");
   r.Register<IsEqual>("IsEqual");
   r.Register<IsTrue>("IsTrue");
 }
