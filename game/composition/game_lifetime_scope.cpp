@@ -12,6 +12,7 @@
 #include "game/composition/game_starter.h"
 #include "game/composition/game_state_feature.h"
 #include "game/data/configs/config_loader.h"
+#include "game/flow/configs_feature.h"
 #include "game/flow/level_feature.h"
 #include "game/flow/levels_factory.h"
 #include "game/services/camera_feature.h"
@@ -57,6 +58,7 @@ void GameLifetimeScope::Register(engine::io::ComponentRegistry& registry) {
                                          r.Need("_saveFeature", s._saveFeature);
                                          r.Need("_cameraFeature", s._cameraFeature);
                                          r.Need("_gameBehavior", s._gameBehavior);
+                                         r.Need("_configsFeature", s._configsFeature);
                                          r.Need("_playerConfig", s._playerConfig);
                                          r.Need("_cameraConfig", s._cameraConfig);
                                          r.Need("_layersConfig", s._layersConfig);
@@ -66,7 +68,6 @@ void GameLifetimeScope::Register(engine::io::ComponentRegistry& registry) {
                                          r.Need("_weaponsUiConfig", s._weaponsUiConfig);
                                          r.Need("_menuOverlayUiConfig", s._menuOverlayUiConfig);
                                          r.Need("soundConfig", s.soundConfig);
-                                         r.Need("_adConfig", s._adConfig);
                                          r.Need("_canvasOverlay", s._canvasOverlay);
                                          r.Need("_loadingWindowViewModel", s._loadingWindowViewModel);
                                          r.Need("_hudWindowViewModel", s._hudWindowViewModel);
@@ -96,7 +97,6 @@ void GameLifetimeScope::LoadConfigAssets() {
   load(configs_.weaponsUi, _weaponsUiConfig, "_weaponsUiConfig");
   load(configs_.menuOverlayUi, _menuOverlayUiConfig, "_menuOverlayUiConfig");
   load(configs_.sound, soundConfig, "soundConfig");
-  load(configs_.ad, _adConfig, "_adConfig");
   configs_.errors = loader.errors();
 }
 
@@ -118,6 +118,7 @@ void GameLifetimeScope::RegisterInstances(engine::di::Builder& builder) {
   builder.RegisterInstance(Required(_saveFeature, *this, "_saveFeature"));
   builder.RegisterInstance(Required(_cameraFeature, *this, "_cameraFeature"));
   builder.RegisterInstance(Required(_gameBehavior, *this, "_gameBehavior"));
+  builder.RegisterInstance(Required(_configsFeature, *this, "_configsFeature"));
   // The engine's input, which every player character builds its actions on.
   builder.RegisterInstance(engine::input::CurrentInput());
 }
@@ -132,8 +133,6 @@ void GameLifetimeScope::RegisterConfigs(engine::di::Builder& builder) {
   builder.RegisterInstance(*configs_.weaponsUi);
   builder.RegisterInstance(*configs_.menuOverlayUi);
   builder.RegisterInstance(*configs_.sound);
-  // The advertisement timer's settings, read by the platform facade.
-  builder.RegisterInstance(*configs_.ad);
 }
 
 void GameLifetimeScope::RegisterFeatures(engine::di::Builder& builder) {

@@ -17,6 +17,7 @@ namespace game {
 class SaveFeature;
 class CameraFeature;
 class GameBehavior;
+class ConfigsFeature;
 class LoadingWindowViewModel;
 class HudWindowViewModel;
 class MenuOverlayWindowViewModel;
@@ -30,8 +31,9 @@ class GameLifetimeScope : public engine::di::LifetimeScope {
   engine::Ref<SaveFeature> _saveFeature;
   engine::Ref<CameraFeature> _cameraFeature;
   engine::Ref<GameBehavior> _gameBehavior;
+  engine::Ref<ConfigsFeature> _configsFeature;
   std::string _playerConfig, _cameraConfig, _layersConfig, _allWeaponsConfig, allEnemiesConfig,
-      _allCharactersConfig, _weaponsUiConfig, _menuOverlayUiConfig, soundConfig, _adConfig;
+      _allCharactersConfig, _weaponsUiConfig, _menuOverlayUiConfig, soundConfig;
   engine::Ref<engine::ui::Canvas> _canvasOverlay;
   engine::Ref<LoadingWindowViewModel> _loadingWindowViewModel;
   engine::Ref<HudWindowViewModel> _hudWindowViewModel;

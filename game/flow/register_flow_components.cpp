@@ -1,5 +1,6 @@
 #include "game/flow/register_flow_components.h"
 
+#include "game/flow/configs_feature.h"
 #include "game/flow/cover_point.h"
 #include "game/flow/enemy_spawner.h"
 #include "game/flow/level.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 void RegisterFlowComponents(engine::io::ComponentRegistry& registry) {
+  ConfigsFeature::Register(registry);
   CoverPoint::Register(registry);
   EnemySpawner::Register(registry);
   PlayerSpawner::Register(registry);

@@ -6,8 +6,9 @@ class ComponentRegistry;
 
 namespace game {
 
-// Registers the level scenes' own component types: Level, LevelLifetimeScope, the spawners and the cover
-// points. The look (MeshRenderer), the cameras and the virtual-camera rig are the engine's to register.
+// Registers the flow's component types: the level scenes' Level, LevelLifetimeScope, spawners and cover
+// points, and the root scene's ConfigsFeature. The look (MeshRenderer), the cameras and the virtual-camera
+// rig are the engine's to register.
 void RegisterFlowComponents(engine::io::ComponentRegistry& registry);
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/di/resolver.h"
 #include "engine/platform/platform.h"
-#include "game/data/configs/ad_config.h"
+#include "game/flow/configs_feature.h"
 
 namespace game {
 namespace {
@@ -19,7 +19,9 @@ SdkFeature::SdkFeature() : _self(std::make_shared<SdkFeature*>(this)) {}
 
 SdkFeature::~SdkFeature() = default;
 
-void SdkFeature::Inject(engine::di::Resolver& resolver) { _adConfig = resolver.TryResolve<AdConfig>(); }
+void SdkFeature::Inject(engine::di::Resolver& resolver) {
+  _configsFeature = resolver.TryResolve<ConfigsFeature>();
+}
 
 void SdkFeature::Init() {
   engine::log::Info("Init SDK");
@@ -47,8 +49,10 @@ void SdkFeature::SetLeaderboardScore(int score) { ThePlatform().leaderboard.SetS
 void SdkFeature::SetReadyAPI() {}
 
 void SdkFeature::AutoSave() {
-  if (!_adConfig || !_adConfig->CanShowFullScreen) return;
-  if (_fireTimeToShowFullScreen >= _adConfig->TimeToShowFullScreen)
+  const ConfigsFeature* configs = _configsFeature.Get();
+  const AdConfig* ad = configs ? configs->AdConfig.get() : nullptr;
+  if (!ad || !ad->CanShowFullScreen) return;
+  if (_fireTimeToShowFullScreen >= ad->TimeToShowFullScreen)
     _fireTimeToShowFullScreen = 0;
   else
     _fireTimeToShowFullScreen += engine::Frame().time.deltaTime;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/ref.h"
 #include "engine/rx/event.h"
 #include "game/data/types/language.h"
 
@@ -11,7 +12,7 @@ class Resolver;
 
 namespace game {
 
-struct AdConfig;
+class ConfigsFeature;
 
 // The one place the game meets the web-games platform: the ready event, advertisements, the leaderboard,
 // the device type and the language. Behind it is the engine's platform stand-in.
@@ -22,7 +23,8 @@ class SdkFeature {
   SdkFeature(const SdkFeature&) = delete;
   SdkFeature& operator=(const SdkFeature&) = delete;
 
-  // The advertisement timer's AdConfig, when the scope has one.
+  // The configurations holder, whose AdConfig times the full-screen advertisements; a scope without one
+  // leaves the timer still.
   void Inject(engine::di::Resolver& resolver);
 
   // Logs "Init SDK", brings up the analytics, then raises InitDone at once (handlers in the order added).
@@ -49,7 +51,7 @@ class SdkFeature {
   engine::rx::Event<> InitDone;
 
  private:
-  const AdConfig* _adConfig = nullptr;
+  engine::Ref<ConfigsFeature> _configsFeature;  // a component of the root scene
   float _fireTimeToShowFullScreen = 0;
   std::function<void()> _rewardAction;
   // The platform reports after a viewing; this tells its callback whether we are still there.

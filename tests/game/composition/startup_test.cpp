@@ -11,6 +11,7 @@
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_lifetime_scope.h"
 #include "game/composition/game_state_feature.h"
+#include "game/flow/configs_feature.h"
 #include "game/services/cursor_feature.h"
 #include "game/services/save_feature.h"
 #include "game/services/sdk_feature.h"
@@ -76,6 +77,20 @@ TEST_F(Startup, ListedSceneObjectsShareTheScopesServices) {
   EXPECT_EQ(behavior.GameStateFeature, &c.Resolve<game::GameStateFeature>());
 }
 
+TEST_F(Startup, ThePlatformFacadeTimesAdvertisementsByTheAdConfigOfTheScenesConfigsFeature) {
+  game::GameLifetimeScope& root = Boot();
+  auto& configs = root.container().Resolve<game::ConfigsFeature>();
+  ASSERT_NE(configs.AdConfig, nullptr);
+  EXPECT_EQ(configs.AdConfig->TimeToShowFullScreen, 90);
+  ASSERT_NE(configs.LayersConfig, nullptr);
+  EXPECT_EQ(configs.LayersConfig->CharacterKilledRagdollLayerString, "Ragdoll");
+  ASSERT_NE(configs.menuOverlayUiConfig, nullptr);
+  auto& sdk = root.container().Resolve<game::SdkFeature>();
+  loop->Step(0.25f);
+  sdk.AutoSave();
+  EXPECT_FLOAT_EQ(sdk.fireTimeToShowFullScreen(), 0.25f);
+}
+
 TEST_F(Startup, AStoredRecordReplacesTheAuthoredOneAndNoneKeepsIt) {
   {
     game::GameLifetimeScope& root = Boot();
@@ -115,7 +130,7 @@ TEST(StartupErrors, ARootSceneMissingAFieldNamesTheSceneTheObjectAndTheField) {
   for (auto& object : doc["objects"])
     if (object.contains("components"))
       for (auto& component : object["components"])
-        if (component["type"] == "GameLifetimeScope") component.erase("_adConfig");
+        if (component["type"] == "GameLifetimeScope") component.erase("soundConfig");
   engine::Scene& scene = loop.scenes().CreateScene("_Root");
   try {
     loop.scenes().loader().Populate(scene, doc, "_Root.json");
@@ -123,8 +138,37 @@ TEST(StartupErrors, ARootSceneMissingAFieldNamesTheSceneTheObjectAndTheField) {
   } catch (const engine::io::LoadError& e) {
     std::string m = e.what();
     EXPECT_NE(m.find("_Root.json"), std::string::npos) << m;
-    EXPECT_NE(m.find("missing field '_adConfig'"), std::string::npos) << m;
+    EXPECT_NE(m.find("missing field 'soundConfig'"), std::string::npos) << m;
     EXPECT_NE(m.find("object 'GameLifetimeScope'"), std::string::npos) << m;
+  }
+  engine::log::SetConsoleEnabled(true);
+}
+
+TEST(StartupErrors, AConfigsFeatureAssetThatDoesNotExistFailsTheRootSceneNamingTheField) {
+  engine::log::SetConsoleEnabled(false);
+  engine::Loop loop;
+  game::PrepareEngine(loop, HC_ASSETS_DIR);
+  std::ifstream in(HC_ASSETS_DIR "/scenes/_Root.json");
+  nlohmann::json doc = nlohmann::json::parse(in);
+  bool changed = false;
+  for (auto& object : doc["objects"])
+    if (object.contains("children"))
+      for (auto& child : object["children"])
+        if (child.contains("components"))
+          for (auto& component : child["components"])
+            if (component["type"] == "ConfigsFeature") {
+              component["AdConfig"] = "configs/Nope.json";
+              changed = true;
+            }
+  ASSERT_TRUE(changed);
+  engine::Scene& scene = loop.scenes().CreateScene("_Root");
+  try {
+    loop.scenes().loader().Populate(scene, doc, "_Root.json");
+    ADD_FAILURE() << "loaded";
+  } catch (const engine::io::LoadError& e) {
+    const std::string m = e.what();
+    EXPECT_NE(m.find("/AdConfig"), std::string::npos) << m;
+    EXPECT_NE(m.find("configs/Nope.json"), std::string::npos) << m;
   }
   engine::log::SetConsoleEnabled(true);
 }

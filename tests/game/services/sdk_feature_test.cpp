@@ -4,9 +4,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
+#include "engine/core/object.h"
 #include "engine/di/scope.h"
 #include "engine/platform/platform.h"
 #include "game/data/configs/ad_config.h"
+#include "game/flow/configs_feature.h"
 
 namespace {
 
@@ -97,11 +99,14 @@ TEST_F(SdkFeatureTest, EveryDeviceIsMobileAndThePlatformCallsReachTheStandIn) {
 }
 
 TEST_F(SdkFeatureTest, TheFullScreenTimerCountsFrameTimeUpToItsPeriodThenStartsOver) {
-  game::AdConfig ad;
-  ad.TimeToShowFullScreen = 2;
-  ad.CanShowFullScreen = true;
+  loop.scenes().CreateScene("Root");
+  auto ad = std::make_shared<game::AdConfig>();
+  ad->TimeToShowFullScreen = 2;
+  ad->CanShowFullScreen = true;
+  auto& configs = engine::CreateObject("Configs").AddComponent<game::ConfigsFeature>();
+  configs.AdConfig = ad;
   engine::di::Builder b;
-  b.RegisterInstance(ad);
+  b.RegisterInstance(configs);
   engine::di::Scope scope(std::move(b), nullptr, "Root");
   sdk.Inject(scope);
 
@@ -113,7 +118,7 @@ TEST_F(SdkFeatureTest, TheFullScreenTimerCountsFrameTimeUpToItsPeriodThenStartsO
   }
   EXPECT_EQ(timer, (std::vector<float>{0.5f, 1.0f, 1.5f, 2.0f, 0.0f, 0.5f}));
 
-  ad.CanShowFullScreen = false;
+  ad->CanShowFullScreen = false;
   sdk.AutoSave();
   EXPECT_FLOAT_EQ(sdk.fireTimeToShowFullScreen(), 0.5f);
 }
