@@ -3,7 +3,9 @@
 #include "engine/anim/register_anim.h"
 #include "engine/audio/register_audio.h"
 #include "engine/camera/register_camera.h"
+#include "engine/core/frame_context.h"
 #include "engine/graph/register_graph_components.h"
+#include "engine/graph/task_registry.h"
 #include "engine/nav/register_nav.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
@@ -12,6 +14,7 @@
 #include "engine/rig/register_rig.h"
 #include "engine/tween/register_tween.h"
 #include "engine/ui/register_ui.h"
+#include "game/characters/ai/register_ai_tasks.h"
 #include "game/characters/register_character_components.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_lifetime_scope.h"
@@ -48,6 +51,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry) {
   game::RegisterUiComponents(registry);
   RegisterWeaponComponents(registry);
   RegisterFlowTasks();
+  RegisterAiTasks(engine::Frame().Service<engine::graph::TaskRegistry>());
 }
 
 }  // namespace game

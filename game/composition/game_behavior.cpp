@@ -5,7 +5,10 @@
 #include "engine/graph/graph_owner.h"
 #include "engine/io/component_registry.h"
 #include "game/composition/game_state_feature.h"
+#include "game/flow/enemies_factory.h"
+#include "game/flow/enemies_wave_feature.h"
 #include "game/flow/levels_factory.h"
+#include "game/flow/player_factory.h"
 #include "game/services/camera_feature.h"
 #include "game/services/cursor_feature.h"
 #include "game/services/music_feature.h"
@@ -23,7 +26,10 @@ void GameBehavior::Inject(engine::di::Resolver& resolver) {
   SaveFeature = &resolver.Resolve<game::SaveFeature>();
   CameraFeature = &resolver.Resolve<game::CameraFeature>();
   LevelsFactory = &resolver.Resolve<game::LevelsFactory>();
+  PlayerFactory = &resolver.Resolve<game::PlayerFactory>();
+  EnemiesFactory = &resolver.Resolve<game::EnemiesFactory>();
   CursorFeature = &resolver.Resolve<game::CursorFeature>();
+  EnemiesWaveFeature = &resolver.Resolve<game::EnemiesWaveFeature>();
   MusicFeature = &resolver.Resolve<game::MusicFeature>();
   SdkFeature = &resolver.Resolve<game::SdkFeature>();
   LoadingWindowViewModel = &resolver.Resolve<game::LoadingWindowViewModel>();

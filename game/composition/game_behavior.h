@@ -20,6 +20,9 @@ class CursorFeature;
 class MusicFeature;
 class SdkFeature;
 class LevelsFactory;
+class PlayerFactory;
+class EnemiesFactory;
+class EnemiesWaveFeature;
 class LoadingWindowViewModel;
 class HudWindowViewModel;
 class MenuOverlayWindowViewModel;
@@ -36,7 +39,10 @@ class GameBehavior : public engine::Component, public engine::di::Injectable {
   engine::Ref<game::SaveFeature> SaveFeature;
   engine::Ref<game::CameraFeature> CameraFeature;
   game::LevelsFactory* LevelsFactory = nullptr;
+  game::PlayerFactory* PlayerFactory = nullptr;
+  game::EnemiesFactory* EnemiesFactory = nullptr;  // for the graph; no task of the game uses it
   game::CursorFeature* CursorFeature = nullptr;
+  game::EnemiesWaveFeature* EnemiesWaveFeature = nullptr;
   game::MusicFeature* MusicFeature = nullptr;
   game::SdkFeature* SdkFeature = nullptr;
   engine::Ref<game::LoadingWindowViewModel> LoadingWindowViewModel;

@@ -13,8 +13,14 @@
 #include "game/composition/game_state_feature.h"
 #include "game/data/configs/config_loader.h"
 #include "game/flow/configs_feature.h"
+#include "game/flow/enemies_factory.h"
+#include "game/flow/enemies_feature.h"
+#include "game/flow/enemies_wave_feature.h"
+#include "game/flow/enemy_factory.h"
 #include "game/flow/level_feature.h"
 #include "game/flow/levels_factory.h"
+#include "game/flow/player_factory.h"
+#include "game/flow/player_feature.h"
 #include "game/services/camera_feature.h"
 #include "game/services/cursor_feature.h"
 #include "game/services/money_feature.h"
@@ -143,12 +149,18 @@ void GameLifetimeScope::RegisterFeatures(engine::di::Builder& builder) {
   builder.Register<LevelFeature>(Lifetime::Singleton);
   builder.Register<MoneyFeature>(Lifetime::Singleton);
   builder.Register<CursorFeature>(Lifetime::Singleton);
+  builder.Register<EnemiesFeature>(Lifetime::Singleton);
+  builder.Register<PlayerFeature>(Lifetime::Singleton);
+  // Every enemy's death asks it for the next wave.
+  builder.Register<EnemiesWaveFeature>(Lifetime::Singleton).AsSelf().As<IEnemiesWaveFeature>();
   builder.Register<SoundFeature>(Lifetime::Singleton);
   builder.Register<MusicFeature>(Lifetime::Singleton);
 }
 
 void GameLifetimeScope::RegisterFactories(engine::di::Builder& builder) {
   using engine::di::Lifetime;
+  // The characters' scopes hang under this one.
+  builder.Register<PlayerFactory>(Lifetime::Singleton).WithParameter<engine::di::LifetimeScope&>(*this);
   // The level loader builds each level's scope under this one; it also tells the camera service the
   // level's cameras.
   builder.Register<LevelsFactory>(Lifetime::Singleton)
@@ -160,6 +172,8 @@ void GameLifetimeScope::RegisterFactories(engine::di::Builder& builder) {
   // Each weapon's scope hangs under this one.
   builder.Register<WeaponFactory>(Lifetime::Singleton).WithParameter<engine::di::LifetimeScope&>(*this);
   builder.Register<WeaponVfxFactory>(Lifetime::Singleton);
+  builder.Register<EnemyFactory>(Lifetime::Singleton).WithParameter<engine::di::LifetimeScope&>(*this);
+  builder.Register<EnemiesFactory>(Lifetime::Singleton);
   builder.Register<BulletMuzzleFactory>(Lifetime::Singleton);
   builder.Register<SoundFactory>(Lifetime::Singleton)
       .WithParameter<engine::Transform&>(Required(_soundSpawnContainer, *this, "_soundSpawnContainer"));

@@ -1,6 +1,7 @@
 #include "game/composition/pre_start_level_action.h"
 
 #include "game/composition/game_state_feature.h"
+#include "game/flow/player_factory.h"
 #include "game/services/music_feature.h"
 #include "game/services/save_feature.h"
 #include "game/services/sdk_feature.h"
@@ -21,6 +22,7 @@ void PreStartLevelAction::OnExecute() {
     game.MenuOverlayWindowViewModel->OpenWeaponsUpgradeWindowCommand.Execute();
   else
     game.MenuOverlayWindowViewModel->OpenMainMenuWindowCommand.Execute();
+  game.PlayerFactory->CreateForPreview();
   game.MusicFeature->DestroyOnLevelMusic();
   game.MusicFeature->SetRandomMainMenuMusic();
 }

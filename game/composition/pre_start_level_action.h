@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The level is loaded: saves, tells the platform the game is ready and shows the menu. Runs until play is
-// pressed.
+// The level is loaded: saves, tells the platform the game is ready, shows the menu and the preview player.
+// Runs until play is pressed.
 class PreStartLevelAction : public engine::graph::ActionTask<GameBehavior> {
  protected:
   void OnExecute() override;

@@ -1,6 +1,8 @@
 #include "game/composition/start_level_action.h"
 
 #include "game/composition/game_state_feature.h"
+#include "game/flow/enemies_wave_feature.h"
+#include "game/flow/player_factory.h"
 #include "game/services/camera_feature.h"
 #include "game/services/cursor_feature.h"
 #include "game/services/music_feature.h"
@@ -21,8 +23,11 @@ void StartLevelAction::OnExecute() {
   // the cursor lock (the player factory).
   game.HudWindowViewModel->Open();
   game.CursorFeature->LockCursor();
+  game.PlayerFactory->DestroyPreviewPlayer();
+  game.PlayerFactory->Create();
   game.MusicFeature->DestroyMainMenuMusic();
   game.MusicFeature->SetRandomOnLevelMusic();
+  game.EnemiesWaveFeature->SetNextWave();
   // The first wave goes here once the wave service exists (EnemiesWaveFeature::SetNextWave). It must stay
   // before the flag and the full-screen request: a level without waves is won right there, and both must
   // still be made before the graph sees the win.

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// Play pressed: hands the screen and the cursor to the level and sends the first wave. Runs until the level
-// is won or lost.
+// Play pressed: hands the screen and the cursor to the level, puts the playing player in the preview's
+// place and sends the first wave. Runs until the level is won or lost.
 class StartLevelAction : public engine::graph::ActionTask<GameBehavior> {
  protected:
   void OnExecute() override;

@@ -110,12 +110,11 @@ TEST_F(CharacterScopeTest, SystemsComeUpStatsMovementCoverThenWeaponsAndTheCamer
 }
 
 TEST_F(CharacterScopeTest, APlayersGraphWaitsForItsFactoryAnEnemysRunsFromItsBuild) {
+  world.enemyAi = true;
   game::PlayerCharacterFacade& player = world.SpawnPlayer();
   game::EnemyFacade& enemy = world.SpawnEnemy(world.Spawner(0, 0));
   EXPECT_FALSE(player.Model->BehaviourTreeOwner()->running());
-  EXPECT_TRUE(enemy.Model->BehaviourTreeOwner()->running() ||
-              enemy.Model->BehaviourTreeOwner()->graph() == nullptr)
-      << "started (or tried to, while the enemies' graph is not authored)";
+  EXPECT_TRUE(enemy.Model->BehaviourTreeOwner()->running());
 }
 
 // A task of the player's graph that builds an enemy (as a death that spawns the next wave does) and

@@ -118,6 +118,7 @@ class TempDataHome {
 class CharacterWorld {
  public:
   static constexpr float kDt = 0.02f;
+  bool enemyAi = false;
 
   explicit CharacterWorld(bool desktopDevice = false) {
     engine::log::SetConsoleEnabled(false);
@@ -169,7 +170,8 @@ class CharacterWorld {
     return facade;
   }
 
-  // What EnemyFactory::Create does for a spawner of the level.
+  // What EnemyFactory::Create does for a spawner of the level; the enemy's graph is stopped again at
+  // once unless `enemyAi` is set.
   game::EnemyFacade& SpawnEnemy(const game::EnemySpawner& spawner, const std::string& kind = "") {
     const std::string name = kind.empty() ? std::string(game::EnumName(spawner.EnemyType)) : kind;
     engine::Object& made = Instantiate("templates/characters/" + name + ".json");
@@ -181,6 +183,8 @@ class CharacterWorld {
     builder.SetCoverPoints(spawner.CoverPoints);
     builder.Build();
     auto& facade = *made.GetComponent<game::EnemyFacade>();
+    // The tests drive the enemy's systems themselves: its AI stays out of it unless asked for.
+    if (!enemyAi) facade.Model->BehaviourTreeOwner()->StopGraph();
     level->SpawnedEnemies.emplace_back(&facade);
     return facade;
   }

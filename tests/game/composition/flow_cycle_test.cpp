@@ -2,7 +2,7 @@
 // state, once per entry, in step order, and when the graph sees a state written.
 #include <gtest/gtest.h>
 
-#include "game/characters/input/player_input_base.h"
+#include "game/characters/input/i_player_input.h"
 #include "game/characters/player_character_facade.h"
 #include "tests/game/composition/flow_fixture.h"
 
@@ -33,6 +33,10 @@ Journal Then(Journal a, const Journal& b) {
   return a;
 }
 
+// The frame after the start: the spawned player's graph begins its run to the first cover, without the
+// crosshair and the aim area.
+const Journal kPlayerRuns = {"crosshair off", "aim area off"};
+
 struct FlowCycle : test::FlowFixture {
   // Start-up through to the menu of the first level.
   void ToPreStart() {
@@ -58,7 +62,7 @@ TEST_F(FlowCycle, EachStateRunsItsTaskOnceOnEveryEntryAndNothingRunsOnNoneOrRunL
   Play({
       {{}, {}},  // the menu task stays; nothing runs it again
       {GameState::StartLevel, kStartLevel},
-      {{}, {"cursor locked"}},  // a cursor request takes effect a frame later
+      {{}, Then(kPlayerRuns, {"cursor locked"})},  // a cursor request takes effect a frame later
       {{}, {}},
       {GameState::LoseLevel, {"hud hidden", "state LoseLevel"}},
       {{}, {"cursor free"}},
@@ -79,7 +83,7 @@ TEST_F(FlowCycle, EachStateRunsItsTaskOnceOnEveryEntryAndNothingRunsOnNoneOrRunL
 TEST_F(FlowCycle, LoadGameRunsOncePerRunAndEveryLevelLoadEndsItselfIntoTheMenu) {
   ToPreStart();
   Play({{GameState::StartLevel, kStartLevel},
-        {GameState::WonLevel, {"hud hidden", "cursor locked", "state WonLevel"}},
+        {GameState::WonLevel, Then(kPlayerRuns, {"hud hidden", "cursor locked", "state WonLevel"})},
         {{}, {"cursor free"}}});
   // The won window's next-level button: the level counts as done, the old level unloads, the next loads.
   level().LoadNextLevel();
@@ -128,7 +132,7 @@ TEST_F(FlowCycle, TheFirstPreStartOfARunShowsTheMainMenuAndEveryLaterOneTheShop)
   EXPECT_FALSE(Flag(GlobalBackboardType::IsFirstTimeLevelStartedDone));  // main menu
   EXPECT_TRUE(mainMenu().IsOpend.Value());
   Play({{GameState::StartLevel, kStartLevel},
-        {GameState::LoseLevel, {"hud hidden", "cursor locked", "state LoseLevel"}},
+        {GameState::LoseLevel, Then(kPlayerRuns, {"hud hidden", "cursor locked", "state LoseLevel"})},
         {{}, {"cursor free"}}});
   // No thanks: the same level again.
   level().RestartLevel();
@@ -141,16 +145,13 @@ TEST_F(FlowCycle, TheFirstPreStartOfARunShowsTheMainMenuAndEveryLaterOneTheShop)
   EXPECT_TRUE(overlay().IsOpend.Value());
 }
 
-// The won level stops the player's input (the character the level spawned) before the won window opens.
+// The won level stops the input of the player the level spawned before the won window opens.
 TEST_F(FlowCycle, AWonLevelLocksTheSpawnedPlayersInput) {
-  struct StandInInput : game::PlayerInputBase {};
   ToPreStart();
   Play({{GameState::StartLevel, kStartLevel}});
-  StandInInput input;
-  engine::Object& player = levels().Level()->object().scene().CreateObject("Player");
-  auto& facade = player.AddComponent<game::PlayerCharacterFacade>();
-  facade.PlayerInput = &input;
-  levels().Level()->SpanwedPlayerFacade = &facade;
-  Play({{GameState::WonLevel, {"hud hidden", "cursor locked", "state WonLevel"}}});
-  EXPECT_TRUE(input.IsInputLocked());
+  game::PlayerCharacterFacade* player = levels().Level()->SpanwedPlayerFacade.Get();
+  ASSERT_NE(player, nullptr);
+  EXPECT_FALSE(player->PlayerInput->IsInputLocked());
+  Play({{GameState::WonLevel, Then(kPlayerRuns, {"hud hidden", "cursor locked", "state WonLevel"})}});
+  EXPECT_TRUE(player->PlayerInput->IsInputLocked());
 }

@@ -1,0 +1,81 @@
+#pragma once
+// Plays the booted game the way a player does, for the whole-game tests: taps on the root scene's
+// interface by object path, a hand that fights the level (see touch_hand.h), and steps until a game state.
+#include <functional>
+#include <memory>
+
+#include "engine/core/loop.h"
+#include "engine/core/scene.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_pointer.h"
+#include "engine/ui/rect_transform.h"
+#include "game/composition/game_lifetime_scope.h"
+#include "game/composition/game_state_feature.h"
+#include "game/data/configs/camera_config.h"
+#include "game/flow/levels_factory.h"
+#include "tests/game/playthrough/touch_hand.h"
+
+namespace test {
+
+class PlaythroughDriver {
+ public:
+  PlaythroughDriver(engine::Loop& loop, game::GameLifetimeScope& root, float dt)
+      : loop_(loop),
+        root_(root),
+        dt_(dt),
+        pointer_(std::make_unique<engine::input::ScriptedPointer>(engine::input::CurrentInput())),
+        hand_(*pointer_, root.container().Resolve<game::CameraConfig>(), dt) {}
+
+  engine::input::ScriptedPointer& pointer() { return *pointer_; }
+  TouchHand& hand() { return hand_; }
+  game::GameState State() {
+    return root_.container().Resolve<game::GameStateFeature>().GetGameStateVariable(
+        game::GlobalBackboardType::CurrentGameState);
+  }
+  // The current level, or null between levels.
+  game::Level* Level() { return root_.container().Resolve<game::LevelsFactory>().Level(); }
+
+  // The root scene's object at `path` when it shows, else null.
+  engine::Object* Shown(const char* path) {
+    engine::Scene* scene = loop_.scenes().GetSceneByName("_Root");
+    engine::Object* object = scene ? scene->Find(path) : nullptr;
+    return object && object->activeInHierarchy() ? object : nullptr;
+  }
+  // Queues a tap (press, release the next frame) on the centre of the shown object at `path`; false, and
+  // nothing queued, when it does not show.
+  bool Tap(const char* path) {
+    engine::Object* object = Shown(path);
+    if (object) pointer_->Tap(engine::ui::RectOf(*object).ComputeScreenRect().center());
+    return object != nullptr;
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) loop_.Step(dt_);
+  }
+  // Steps until `done` holds, at most `maxFrames` frames; whether it holds.
+  bool StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int f = 0; f < maxFrames && !done(); ++f) loop_.Step(dt_);
+    return done();
+  }
+  bool WaitForState(game::GameState state, int maxFrames) {
+    return StepUntil([&] { return State() == state; }, maxFrames);
+  }
+  // The hand plays the level every frame (aiming at the enemies with `aim`) until the game is in `state`;
+  // whether it got there within `maxFrames`.
+  bool FightUntil(game::GameState state, bool aim, int maxFrames) {
+    for (int f = 0; f < maxFrames && State() != state; ++f) {
+      if (game::Level* level = Level()) hand_.Play(*level, aim);
+      loop_.Step(dt_);
+    }
+    return State() == state;
+  }
+
+ private:
+  engine::Loop& loop_;
+  game::GameLifetimeScope& root_;
+  float dt_;
+  std::unique_ptr<engine::input::ScriptedPointer> pointer_;
+  TouchHand hand_;
+};
+
+}  // namespace test
