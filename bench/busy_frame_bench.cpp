@@ -12,8 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/hooks.h"
 #include "engine/core/log.h"
@@ -23,6 +26,7 @@
 #include "game/boot.h"
 #include "game/characters/enemy_facade.h"
 #include "game/characters/player_character_facade.h"
+#include "game/characters/state/character_state_system.h"
 #include "game/characters/stats/i_character_stats_system.h"
 #include "game/composition/game_lifetime_scope.h"
 #include "game/composition/game_state_feature.h"
@@ -63,6 +67,7 @@ class Fight {
   explicit Fight(bool characters) {
     data_ = std::filesystem::temp_directory_path() / ("hc-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data_ / "scenes");
+    if (const char* old = ::getenv("XDG_DATA_HOME")) oldDataHome_ = old;
     ::setenv("XDG_DATA_HOME", data_.c_str(), 1);
     std::filesystem::copy_file(HC_ASSETS_DIR "/scenes/_Root.json", data_ / "scenes/_Root.json",
                                std::filesystem::copy_options::overwrite_existing);
@@ -93,6 +98,11 @@ class Fight {
     AddTimers();
   }
   ~Fight() {
+    // The benchmarks after this one save where they would have without it.
+    if (oldDataHome_)
+      ::setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
     std::error_code ec;
     std::filesystem::remove_all(data_, ec);
   }
@@ -106,6 +116,16 @@ class Fight {
     frame_.phases.back() = Seconds(last_, end);
     frame_.total = Seconds(start_, end);
     return frame_;
+  }
+  // How many characters are stepped out of cover, aiming or shooting, this frame.
+  int SteppedOut() const {
+    int out = 0;
+    auto aiming = [](const game::CharacterFacade* c) {
+      return c && c->StateSystem->CurrentStateType() == game::CharacterStateType::Aim;
+    };
+    out += aiming(level_->SpanwedPlayerFacade.Get());
+    for (const auto& enemy : level_->SpawnedEnemies) out += aiming(enemy.Get());
+    return out;
   }
   bool fighting() const {
     const auto* player = level_->SpanwedPlayerFacade.Get();
@@ -133,6 +153,7 @@ class Fight {
   }
 
   std::filesystem::path data_;
+  std::optional<std::string> oldDataHome_;
   engine::Loop loop_;
   engine::input::ScriptedPointer script_{engine::input::CurrentInput()};
   game::GameLifetimeScope* root_ = nullptr;
@@ -162,11 +183,15 @@ void RunFrames(benchmark::State& state, bool characters) {
   Fight fight(characters);
   std::vector<Frame> frames;
   frames.reserve(100000);
+  double steppedOut = 0;
   for (auto _ : state) {
     frames.push_back(fight.Step());
+    steppedOut += fight.SteppedOut();
     if (characters && !fight.fighting()) state.SkipWithError("the player died");
   }
   Report(state, frames);
+  // The fight is on: on average this many of the seven are out of cover at a time.
+  if (!frames.empty()) state.counters["stepped_out"] = steppedOut / static_cast<double>(frames.size());
 }
 
 void BM_BusyFrame_PlayerAndSixEnemiesFighting(benchmark::State& state) { RunFrames(state, true); }
