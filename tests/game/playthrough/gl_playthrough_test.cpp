@@ -58,7 +58,7 @@ TEST_F(GlPlaythrough, PlayStartsAFightInWhichThePlayerAimsAndKills) {
 
   // In cover at the first point, the enemies of the first wave ahead.
   ASSERT_TRUE(driver.StepUntil([&] { return PlayerState() == CharacterStateType::InCover; }, 300));
-  Step(20);
+  Step(60);  // turned into cover, the pose settled
   const engine::ui::Rect all{{0, 0}, {1280, 720}};
   EXPECT_GT(Capture("hc_playthrough_cover.png").Count(all, Teal), 2000)
       << "the player in front of the camera";
