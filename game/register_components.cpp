@@ -22,6 +22,9 @@
 #include "game/flow/register_flow_components.h"
 #include "game/services/camera_feature.h"
 #include "game/services/money.h"
+#include "game/services/guid/buy_new_weapon_guid_actions_handler.h"
+#include "game/services/guid/guid_feature.h"
+#include "game/services/guid/upgrade_weapon_actions_handler.h"
 #include "game/services/save_feature.h"
 #include "game/ui/register_ui_components.h"
 #include "game/weapons/register_weapon_components.h"
@@ -44,6 +47,9 @@ void RegisterComponents(engine::io::ComponentRegistry& registry) {
   registry.Register<SaveFeature>("SaveFeature", &ReadSaveFeatureFields);
   CameraFeature::Register(registry);
   Money::Register(registry);
+  GuidFeature::Register(registry);
+  UpgradeWeaponActionsHandler::Register(registry);
+  BuyNewWeaponGuidActionsHandler::Register(registry);
   GameBehavior::Register(registry);
   GameLifetimeScope::Register(registry);
   RegisterFlowComponents(registry);

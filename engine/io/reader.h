@@ -17,12 +17,16 @@
 
 namespace engine::io {
 
+class ComponentRegistry;
+
 // Collects what can only be finished once every object of a file exists: references by path.
 class LoadContext {
  public:
   using Resolver = std::function<void(LoadContext&)>;
   // Finds an object by path from the file's top level; set by the loader.
   std::function<Object*(std::string_view)> findObject;
+  // The loader's component types, for fields that name a type or one of its operations (authored events).
+  const ComponentRegistry* registry = nullptr;
   void Defer(Resolver r) { pending_.push_back(std::move(r)); }
   void ResolveAll();
 

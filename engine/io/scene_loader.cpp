@@ -120,6 +120,7 @@ Object& SceneLoader::BuildTemplate(BuildState& st, Transform* parent, const Read
   }
   Object* root = nullptr;
   LoadContext ctx;
+  ctx.registry = &registry_;
   ctx.findObject = [&root](std::string_view p) { return FindInTemplate(root, p); };
   Reader file(*doc, path, "", &ctx);
   if (!file.IsObject()) file.Fail("expected an object");
@@ -158,6 +159,7 @@ void SceneLoader::PopulateAsleep(Scene& scene, const nlohmann::json& doc, const 
 void SceneLoader::Fill(Scene& scene, const nlohmann::json& doc, const std::string& file, bool wake) {
   scene.BeginDeferredLifecycle();
   LoadContext ctx;
+  ctx.registry = &registry_;
   ctx.findObject = [&scene](std::string_view path) { return scene.Find(path); };
   BuildState st{scene, {}, &scene.injectList()};
   try {
@@ -184,6 +186,7 @@ SceneLoader::Instance SceneLoader::Instantiate(const std::string& templatePath, 
   Instance out;
   scene.BeginDeferredLifecycle();
   LoadContext ctx;
+  ctx.registry = &registry_;
   ctx.findObject = [&out](std::string_view p) { return FindInTemplate(out.root, p); };
   BuildState st{scene, {}, &out.inject};
   try {

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/stack_layout.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {
@@ -23,6 +24,7 @@ void RegisterUiComponents(io::ComponentRegistry& registry) {
   Button::Register(registry);
   Slider::Register(registry);
   ScrollRect::Register(registry);
+  StackLayout::Register(registry);
 }
 
 }  // namespace engine::ui

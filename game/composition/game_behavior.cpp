@@ -11,13 +11,17 @@
 #include "game/flow/player_factory.h"
 #include "game/services/camera_feature.h"
 #include "game/services/cursor_feature.h"
+#include "game/services/guid/guid_feature.h"
 #include "game/services/music_feature.h"
 #include "game/services/save_feature.h"
 #include "game/services/sdk_feature.h"
 #include "game/ui/hud/hud_window_view_model.h"
+#include "game/ui/level_end/lose_window_view_model.h"
+#include "game/ui/level_end/won_window_view_model.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
 #include "game/ui/menu_overlay_window_view_model.h"
+#include "game/ui/shop/weapons_upgrade_window_view_model.h"
 
 namespace game {
 
@@ -31,11 +35,15 @@ void GameBehavior::Inject(engine::di::Resolver& resolver) {
   CursorFeature = &resolver.Resolve<game::CursorFeature>();
   EnemiesWaveFeature = &resolver.Resolve<game::EnemiesWaveFeature>();
   MusicFeature = &resolver.Resolve<game::MusicFeature>();
+  GuidFeature = &resolver.Resolve<game::GuidFeature>();
   SdkFeature = &resolver.Resolve<game::SdkFeature>();
   LoadingWindowViewModel = &resolver.Resolve<game::LoadingWindowViewModel>();
   HudWindowViewModel = &resolver.Resolve<game::HudWindowViewModel>();
   MenuOverlayWindowViewModel = &resolver.Resolve<game::MenuOverlayWindowViewModel>();
   MainMenuWindowViewModel = &resolver.Resolve<game::MainMenuWindowViewModel>();
+  WeaponsUpgradeWindowViewModel = &resolver.Resolve<game::WeaponsUpgradeWindowViewModel>();
+  LoseWindowViewModel = &resolver.Resolve<game::LoseWindowViewModel>();
+  WonWindowViewModel = &resolver.Resolve<game::WonWindowViewModel>();
 }
 
 void GameBehavior::Register(engine::io::ComponentRegistry& registry) {

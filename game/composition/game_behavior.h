@@ -27,6 +27,10 @@ class LoadingWindowViewModel;
 class HudWindowViewModel;
 class MenuOverlayWindowViewModel;
 class MainMenuWindowViewModel;
+class WeaponsUpgradeWindowViewModel;
+class LoseWindowViewModel;
+class WonWindowViewModel;
+class GuidFeature;
 
 // The game-flow graph's agent: its tasks reach the services and windows through these fields. No
 // behaviour of its own. Services are owned by the root scope for the whole run (plain pointers); scene
@@ -44,11 +48,15 @@ class GameBehavior : public engine::Component, public engine::di::Injectable {
   game::CursorFeature* CursorFeature = nullptr;
   game::EnemiesWaveFeature* EnemiesWaveFeature = nullptr;
   game::MusicFeature* MusicFeature = nullptr;
+  engine::Ref<game::GuidFeature> GuidFeature;
   game::SdkFeature* SdkFeature = nullptr;
   engine::Ref<game::LoadingWindowViewModel> LoadingWindowViewModel;
   engine::Ref<game::HudWindowViewModel> HudWindowViewModel;
   engine::Ref<game::MenuOverlayWindowViewModel> MenuOverlayWindowViewModel;
   engine::Ref<game::MainMenuWindowViewModel> MainMenuWindowViewModel;
+  engine::Ref<game::WeaponsUpgradeWindowViewModel> WeaponsUpgradeWindowViewModel;
+  engine::Ref<game::LoseWindowViewModel> LoseWindowViewModel;
+  engine::Ref<game::WonWindowViewModel> WonWindowViewModel;
 
   // Authored.
   engine::Ref<engine::graph::GraphOwner> BehaviourTreeOwner;

@@ -23,6 +23,7 @@
 #include "game/flow/player_feature.h"
 #include "game/services/camera_feature.h"
 #include "game/services/cursor_feature.h"
+#include "game/services/guid/guid_feature.h"
 #include "game/services/money_feature.h"
 #include "game/services/music_feature.h"
 #include "game/services/save_feature.h"
@@ -30,11 +31,16 @@
 #include "game/services/settings_feature.h"
 #include "game/services/sound_factory.h"
 #include "game/services/sound_feature.h"
+#include "game/ui/guid_window_view.h"
 #include "game/ui/hud/hud_window_view_model.h"
+#include "game/ui/level_end/lose_window_view_model.h"
+#include "game/ui/level_end/won_window_view_model.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
 #include "game/ui/menu_overlay_window_view_model.h"
 #include "game/ui/settings_window_view_model.h"
+#include "game/ui/shop/weapons_container_view_model.h"
+#include "game/ui/shop/weapons_upgrade_window_view_model.h"
 #include "game/ui/ui_entry_point.h"
 #include "game/ui/ui_factory.h"
 #include "game/ui/ui_model.h"
@@ -58,30 +64,36 @@ T& Required(const engine::Ref<T>& ref, const engine::di::LifetimeScope& scope, c
 }  // namespace
 
 void GameLifetimeScope::Register(engine::io::ComponentRegistry& registry) {
-  registry.Register<GameLifetimeScope>("GameLifetimeScope",
-                                       [](GameLifetimeScope& s, const engine::io::Reader& r) {
-                                         r.Get("autoRun", s.autoRun);
-                                         r.Need("_saveFeature", s._saveFeature);
-                                         r.Need("_cameraFeature", s._cameraFeature);
-                                         r.Need("_gameBehavior", s._gameBehavior);
-                                         r.Need("_configsFeature", s._configsFeature);
-                                         r.Need("_playerConfig", s._playerConfig);
-                                         r.Need("_cameraConfig", s._cameraConfig);
-                                         r.Need("_layersConfig", s._layersConfig);
-                                         r.Need("_allWeaponsConfig", s._allWeaponsConfig);
-                                         r.Need("allEnemiesConfig", s.allEnemiesConfig);
-                                         r.Need("_allCharactersConfig", s._allCharactersConfig);
-                                         r.Need("_weaponsUiConfig", s._weaponsUiConfig);
-                                         r.Need("_menuOverlayUiConfig", s._menuOverlayUiConfig);
-                                         r.Need("soundConfig", s.soundConfig);
-                                         r.Need("_canvasOverlay", s._canvasOverlay);
-                                         r.Need("_loadingWindowViewModel", s._loadingWindowViewModel);
-                                         r.Need("_hudWindowViewModel", s._hudWindowViewModel);
-                                         r.Need("_menuOverlayWindowViewModel", s._menuOverlayWindowViewModel);
-                                         r.Need("_mainMenuWindowViewModel", s._mainMenuWindowViewModel);
-                                         r.Need("_settingsWindowViewModel", s._settingsWindowViewModel);
-                                         r.Need("_soundSpawnContainer", s._soundSpawnContainer);
-                                       });
+  registry.Register<GameLifetimeScope>(
+      "GameLifetimeScope", [](GameLifetimeScope& s, const engine::io::Reader& r) {
+        r.Get("autoRun", s.autoRun);
+        r.Need("_saveFeature", s._saveFeature);
+        r.Need("_cameraFeature", s._cameraFeature);
+        r.Need("_gameBehavior", s._gameBehavior);
+        r.Need("_configsFeature", s._configsFeature);
+        r.Need("_guidFeature", s._guidFeature);
+        r.Need("_playerConfig", s._playerConfig);
+        r.Need("_cameraConfig", s._cameraConfig);
+        r.Need("_layersConfig", s._layersConfig);
+        r.Need("_allWeaponsConfig", s._allWeaponsConfig);
+        r.Need("allEnemiesConfig", s.allEnemiesConfig);
+        r.Need("_allCharactersConfig", s._allCharactersConfig);
+        r.Need("_weaponsUiConfig", s._weaponsUiConfig);
+        r.Need("_menuOverlayUiConfig", s._menuOverlayUiConfig);
+        r.Need("soundConfig", s.soundConfig);
+        r.Need("_canvasOverlay", s._canvasOverlay);
+        r.Need("_loadingWindowViewModel", s._loadingWindowViewModel);
+        r.Need("_hudWindowViewModel", s._hudWindowViewModel);
+        r.Need("_menuOverlayWindowViewModel", s._menuOverlayWindowViewModel);
+        r.Need("_mainMenuWindowViewModel", s._mainMenuWindowViewModel);
+        r.Need("_weaponsUpgradeWindowViewModel", s._weaponsUpgradeWindowViewModel);
+        r.Need("_weaponsContainerViewModel", s._weaponsContainerViewModel);
+        r.Need("_loseWindowViewModel", s._loseWindowViewModel);
+        r.Need("_wonWindowViewModel", s._wonWindowViewModel);
+        r.Need("_settingsWindowViewModel", s._settingsWindowViewModel);
+        r.Need("_guidWindowView", s._guidWindowView);
+        r.Need("_soundSpawnContainer", s._soundSpawnContainer);
+      });
 }
 
 void GameLifetimeScope::LoadConfigAssets() {
@@ -125,6 +137,7 @@ void GameLifetimeScope::RegisterInstances(engine::di::Builder& builder) {
   builder.RegisterInstance(Required(_cameraFeature, *this, "_cameraFeature"));
   builder.RegisterInstance(Required(_gameBehavior, *this, "_gameBehavior"));
   builder.RegisterInstance(Required(_configsFeature, *this, "_configsFeature"));
+  builder.RegisterInstance(Required(_guidFeature, *this, "_guidFeature"));
   // The engine's input, which every player character builds its actions on.
   builder.RegisterInstance(engine::input::CurrentInput());
 }
@@ -186,7 +199,12 @@ void GameLifetimeScope::RegisterViewModels(engine::di::Builder& builder) {
   builder.RegisterInstance(Required(_hudWindowViewModel, *this, "_hudWindowViewModel"));
   builder.RegisterInstance(Required(_menuOverlayWindowViewModel, *this, "_menuOverlayWindowViewModel"));
   builder.RegisterInstance(Required(_mainMenuWindowViewModel, *this, "_mainMenuWindowViewModel"));
+  builder.RegisterInstance(Required(_weaponsUpgradeWindowViewModel, *this, "_weaponsUpgradeWindowViewModel"));
+  builder.RegisterInstance(Required(_weaponsContainerViewModel, *this, "_weaponsContainerViewModel"));
+  builder.RegisterInstance(Required(_loseWindowViewModel, *this, "_loseWindowViewModel"));
+  builder.RegisterInstance(Required(_wonWindowViewModel, *this, "_wonWindowViewModel"));
   builder.RegisterInstance(Required(_settingsWindowViewModel, *this, "_settingsWindowViewModel"));
+  builder.RegisterInstance(Required(_guidWindowView, *this, "_guidWindowView"));
 }
 
 }  // namespace game

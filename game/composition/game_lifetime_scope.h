@@ -18,11 +18,17 @@ class SaveFeature;
 class CameraFeature;
 class GameBehavior;
 class ConfigsFeature;
+class GuidFeature;
 class LoadingWindowViewModel;
 class HudWindowViewModel;
 class MenuOverlayWindowViewModel;
 class MainMenuWindowViewModel;
 class SettingsWindowViewModel;
+class WeaponsUpgradeWindowViewModel;
+class WeaponsContainerViewModel;
+class LoseWindowViewModel;
+class WonWindowViewModel;
+class GuidWindowView;
 
 // The root scope of the game, on the "_Root" scene: registers every service, factory, configuration asset
 // and window. Its fields are authored in the scene; the configuration assets are named by asset path.
@@ -32,6 +38,7 @@ class GameLifetimeScope : public engine::di::LifetimeScope {
   engine::Ref<CameraFeature> _cameraFeature;
   engine::Ref<GameBehavior> _gameBehavior;
   engine::Ref<ConfigsFeature> _configsFeature;
+  engine::Ref<GuidFeature> _guidFeature;
   std::string _playerConfig, _cameraConfig, _layersConfig, _allWeaponsConfig, allEnemiesConfig,
       _allCharactersConfig, _weaponsUiConfig, _menuOverlayUiConfig, soundConfig;
   engine::Ref<engine::ui::Canvas> _canvasOverlay;
@@ -39,7 +46,12 @@ class GameLifetimeScope : public engine::di::LifetimeScope {
   engine::Ref<HudWindowViewModel> _hudWindowViewModel;
   engine::Ref<MenuOverlayWindowViewModel> _menuOverlayWindowViewModel;
   engine::Ref<MainMenuWindowViewModel> _mainMenuWindowViewModel;
+  engine::Ref<WeaponsUpgradeWindowViewModel> _weaponsUpgradeWindowViewModel;
+  engine::Ref<WeaponsContainerViewModel> _weaponsContainerViewModel;
+  engine::Ref<LoseWindowViewModel> _loseWindowViewModel;
+  engine::Ref<WonWindowViewModel> _wonWindowViewModel;
   engine::Ref<SettingsWindowViewModel> _settingsWindowViewModel;
+  engine::Ref<GuidWindowView> _guidWindowView;
   engine::Ref<engine::Transform> _soundSpawnContainer;
 
   // Loaded by Configure; held for the life of the scope.

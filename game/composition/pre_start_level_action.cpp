@@ -2,6 +2,7 @@
 
 #include "game/composition/game_state_feature.h"
 #include "game/flow/player_factory.h"
+#include "game/services/guid/guid_feature.h"
 #include "game/services/music_feature.h"
 #include "game/services/save_feature.h"
 #include "game/services/sdk_feature.h"
@@ -25,6 +26,9 @@ void PreStartLevelAction::OnExecute() {
   game.PlayerFactory->CreateForPreview();
   game.MusicFeature->DestroyOnLevelMusic();
   game.MusicFeature->SetRandomMainMenuMusic();
+  // The upgrade guide on the second level, the buy guide on the fourth, of the first loop.
+  game.GuidFeature->TryPlayGuid(GuidName::UpgradeWeapon, 1);
+  game.GuidFeature->TryPlayGuid(GuidName::BuyNewWeapon, 3);
 }
 
 }  // namespace game

@@ -5,11 +5,13 @@
 #include "game/flow/player_factory.h"
 #include "game/services/camera_feature.h"
 #include "game/services/cursor_feature.h"
+#include "game/services/guid/guid_feature.h"
 #include "game/services/music_feature.h"
 #include "game/services/sdk_feature.h"
 #include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
 #include "game/ui/menu_overlay_window_view_model.h"
+#include "game/ui/shop/weapons_upgrade_window_view_model.h"
 
 namespace game {
 
@@ -18,9 +20,9 @@ void StartLevelAction::OnExecute() {
   game.CameraFeature->Init();
   game.MenuOverlayWindowViewModel->Close();
   game.MainMenuWindowViewModel->Close();
-  // Still to come, each waiting for the service it calls: closing the weapon shop after the main menu
-  // (the weapon upgrade window), and swapping the menu's preview player for the playing character after
-  // the cursor lock (the player factory).
+  game.WeaponsUpgradeWindowViewModel->Close();
+  // A guide left mid-step would keep its circle over the HUD.
+  game.GuidFeature->HideCircle();
   game.HudWindowViewModel->Open();
   game.CursorFeature->LockCursor();
   game.PlayerFactory->DestroyPreviewPlayer();

@@ -6,6 +6,8 @@
 #include "game/flow/levels_factory.h"
 #include "game/services/cursor_feature.h"
 #include "game/ui/hud/hud_window_view_model.h"
+#include "game/ui/level_end/lose_window_view_model.h"
+#include "game/ui/level_end/won_window_view_model.h"
 
 namespace game {
 
@@ -17,6 +19,9 @@ void WonLevelAction::OnExecute() {
   if (PlayerCharacterFacade* player = level ? level->SpanwedPlayerFacade.Get() : nullptr)
     if (player->PlayerInput) player->PlayerInput->LockInputs();
   game.HudWindowViewModel->Close();
+  // A level can be won while the lost window is up (the last enemy and the player dying together).
+  game.LoseWindowViewModel->Close();
+  game.WonWindowViewModel->Open();
 }
 
 }  // namespace game

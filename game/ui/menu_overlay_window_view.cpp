@@ -5,12 +5,11 @@
 #include "engine/ui/button.h"
 #include "game/data/configs/menu_overlay_ui_config.h"
 #include "game/ui/menu_overlay_window_view_model.h"
+#include "game/ui/ui_colors.h"
 
 namespace game {
 
 namespace {
-
-engine::Color ToColor(const glm::vec4& c) { return {c.x, c.y, c.z, c.w}; }
 
 // The graphic a button's transitions tint: its target, or the graphic on its own object.
 engine::ui::Graphic* TargetGraphicOf(engine::ui::Button& button) {

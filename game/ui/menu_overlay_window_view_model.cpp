@@ -8,11 +8,13 @@
 #include "game/ui/money_view_model.h"
 #include "game/ui/ref_list.h"
 #include "game/ui/settings_window_view_model.h"
+#include "game/ui/shop/weapons_upgrade_window_view_model.h"
 
 namespace game {
 
 void MenuOverlayWindowViewModel::Inject(engine::di::Resolver& resolver) {
   _menuWindowViewModel = &resolver.Resolve<MainMenuWindowViewModel>();
+  _weaponsUpgradeWindowViewModel = &resolver.Resolve<WeaponsUpgradeWindowViewModel>();
   _settingsWindowViewModel = &resolver.Resolve<SettingsWindowViewModel>();
   _soundFactory = &resolver.Resolve<SoundFactory>();
 }
@@ -23,11 +25,11 @@ void MenuOverlayWindowViewModel::Init() {
   _subscriptions.Dispose();
   _subscriptions.Add(OpenMainMenuWindowCommand.Subscribe([this] {
     _menuWindowViewModel->Open();
-    if (_weaponsUpgradeWindowViewModel) _weaponsUpgradeWindowViewModel->Close();
+    _weaponsUpgradeWindowViewModel->Close();
     _soundFactory->CreateSoundByName(SoundName::ButtonClick_1, 1.0f);
   }));
   _subscriptions.Add(OpenWeaponsUpgradeWindowCommand.Subscribe([this] {
-    if (_weaponsUpgradeWindowViewModel) _weaponsUpgradeWindowViewModel->Open();
+    _weaponsUpgradeWindowViewModel->Open();
     _menuWindowViewModel->Close();
     _soundFactory->CreateSoundByName(SoundName::ButtonClick_1, 1.0f);
   }));

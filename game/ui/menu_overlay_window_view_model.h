@@ -14,6 +14,7 @@ class MenuOverlayWindowView;
 class MoneyViewModel;
 class MainMenuWindowViewModel;
 class SettingsWindowViewModel;
+class WeaponsUpgradeWindowViewModel;
 class SoundFactory;
 
 // The frame of the menu between levels: the money counters and the navigation between the main menu, the
@@ -34,9 +35,7 @@ class MenuOverlayWindowViewModel final : public WindowBaseViewModel {
   engine::Ref<MenuOverlayWindowView> _view;
   std::vector<engine::Ref<MoneyViewModel>> _moneyViewModelList;
   MainMenuWindowViewModel* _menuWindowViewModel = nullptr;
-  // The weapon shop. Null until the shop window is part of the game; the navigation then only switches
-  // the main menu.
-  WindowBaseViewModel* _weaponsUpgradeWindowViewModel = nullptr;
+  WeaponsUpgradeWindowViewModel* _weaponsUpgradeWindowViewModel = nullptr;
   SettingsWindowViewModel* _settingsWindowViewModel = nullptr;
   SoundFactory* _soundFactory = nullptr;
 };

@@ -11,6 +11,10 @@ class SdkFeature;
 class LoadingWindowViewModel;
 class HudWindowViewModel;
 class MainMenuWindowViewModel;
+class WeaponsUpgradeWindowViewModel;
+class WeaponsContainerViewModel;
+class LoseWindowViewModel;
+class WonWindowViewModel;
 class MenuOverlayWindowViewModel;
 class SettingsWindowViewModel;
 
@@ -29,6 +33,10 @@ class UiEntryPoint final : public engine::di::IInitializable {
   LoadingWindowViewModel* _loadingWindowViewModel = nullptr;
   HudWindowViewModel* _hudWindowViewModel = nullptr;
   MainMenuWindowViewModel* _mainMenuWindowViewModel = nullptr;
+  WeaponsUpgradeWindowViewModel* _weaponsUpgradeWindowViewModel = nullptr;
+  WeaponsContainerViewModel* _weaponsContainerViewModel = nullptr;
+  LoseWindowViewModel* _loseWindowViewModel = nullptr;
+  WonWindowViewModel* _wonWindowViewModel = nullptr;
   MenuOverlayWindowViewModel* _menuOverlayWindowViewModel = nullptr;
   SettingsWindowViewModel* _settingsWindowViewModel = nullptr;
 };

@@ -7,7 +7,11 @@ namespace game {
 float WeaponStats::GetStatForViewValue(WeaponStatType statType) const {
   const WeaponStat* stat = GetStat(statType);
   if (!stat) return 0.0f;
-  if (statType == WeaponStatType::FireRate) return 18.0f / stat->Value.Value();
+  if (statType == WeaponStatType::FireRate) {
+    // No wait between shots has no rate to show; 0, not infinity.
+    const float seconds = stat->Value.Value();
+    return seconds == 0.0f ? 0.0f : 18.0f / seconds;
+  }
   return stat->Value.Value();
 }
 

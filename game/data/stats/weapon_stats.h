@@ -13,7 +13,7 @@ struct WeaponStat : StatBase<WeaponStatType> {
 class WeaponStats : public StatsBase<WeaponStatType, WeaponStat> {
  public:
   // What the shop shows: shots per 18 s for FireRate (seconds between shots), the value itself otherwise;
-  // 0 for a missing stat.
+  // 0 for a missing stat and for a FireRate of 0.
   virtual float GetStatForViewValue(WeaponStatType statType) const;
 };
 

@@ -96,7 +96,7 @@ TEST_F(FlowCycle, LoadGameRunsOncePerRunAndEveryLevelLoadEndsItselfIntoTheMenu) 
   EXPECT_EQ(levels().Level()->object().scene().name(), "Level_2");
   Play({{{},
          {"full screen", "to shop", "menu music", "loading hidden", "menu shown", "saved", "leaderboard 1"}},
-        {{}, {}}});
+        {{}, {"to shop"}}});  // the second level's upgrade guide opens the shop a frame later
   EXPECT_TRUE(Flag(GlobalBackboardType::IsGameLoaded));
   EXPECT_EQ(probe->loads, 2);
 }

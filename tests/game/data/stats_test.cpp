@@ -56,6 +56,8 @@ TEST(StatContainers, TheShopShowsShotsPerEighteenSecondsForFireRate) {
   EXPECT_FLOAT_EQ(s.GetStatForViewValue(WeaponStatType::Damage), 12.0f);
   EXPECT_EQ(s.GetStatForViewValue(WeaponStatType::MaxAmmo), 0.0f);
   EXPECT_EQ(Stats({}).GetStatForViewValue(WeaponStatType::FireRate), 0.0f);
+  EXPECT_EQ(Stats({{WeaponStatType::FireRate, 0.0f}}).GetStatForViewValue(WeaponStatType::FireRate), 0.0f)
+      << "no wait between shots shows 0, not infinity";
 }
 
 // What a weapon does on init: its own copy of the configured level, so play never changes the asset.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/data/save/save_data_json.h"
 #include "game/ui/money_view_model.h"
+#include "game/ui/ui_entry_point.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace {
@@ -17,14 +19,19 @@ engine::rx::ReactiveProperty<int>& Money(game::SaveFeature& save, game::MoneyTyp
 
 }  // namespace
 
-TEST_F(UiBindingRules, WindowsBindOnlyWhenThePlatformIsReady) {
+// The windows bind in the ready event that the root scope's build raises, after the game starter has
+// loaded the stored record: they show the stored values, not those of the record they started from.
+TEST_F(UiBindingRules, WindowsBindAtTheReadyEventToTheRecordJustLoaded) {
+  auto stored = test::StartingRecord();
+  stored->PlayerSaveData.MoneySaveDataList[0]->Value.SetValue(300);
+  stored->LevelSaveData.CurrentLevel.SetValue(2);
+  ASSERT_TRUE(save->store().Write(game::SaveFeature::kSaveKey, game::ToJson(*stored)));
   save->SetStartingRecord(test::StartingRecord());
-  BuildScope();
   EXPECT_EQ(TextAt(kCash), "0") << "bound before the ready event";
-  scope->Resolve<game::SdkFeature>().Init();
-  EXPECT_EQ(TextAt(kCash), "100");
+  root.scope.Build();
+  EXPECT_EQ(TextAt(kCash), "300");
   EXPECT_EQ(TextAt(kGold), "5");
-  EXPECT_EQ(TextAt(kLevel), "Level 1");
+  EXPECT_EQ(TextAt(kLevel), "Level 3");
 }
 
 TEST_F(UiBindingRules, AnEqualValueRunsNoHandler) {
@@ -70,7 +77,7 @@ TEST_F(UiBindingRules, InitialisingAgainLeavesOneSetOfBindings) {
   auto& tab = *Find<engine::ui::Button>("Canvas/MenuOverlayWindow/TopBar/WeaponsTabButton");
   const size_t tabBindings = tab.onClick.count();
 
-  scope->Resolve<game::UiEntryPoint>().Init();
+  Resolve<game::UiEntryPoint>().Init();
   EXPECT_EQ(Money(*save, game::MoneyType::Cash).subscriberCount(), cashBindings);
   EXPECT_EQ(save->GetLevelSaveData().CurrentLevel.subscriberCount(), levelBindings);
   EXPECT_EQ(save->GetSFXVolume().subscriberCount(), volumeBindings);

@@ -14,8 +14,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
-#include "tests/engine/render/place_solid.h"
 #include "tests/engine/render/shot.h"
+#include "tests/game/ui/menu_backdrop.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace {
@@ -23,20 +23,7 @@ namespace {
 using test::Shot;
 
 struct GlMenuWindow : test::MenuFixture {
-  // A street corner behind the menu: ground, a wall and two crates.
-  void BuildBackdrop() {
-    engine::Object& eye = scene.CreateObject("Root Camera");
-    eye.transform().SetLocalPosition({0, 1.6f, -6});
-    eye.transform().SetLocalRotation(glm::angleAxis(glm::radians(8.0f), glm::vec3(1, 0, 0)));
-    eye.AddComponent<engine::Camera>();
-    test::PlaceSolid(scene, engine::render::Shape::Plane, {0, 0, 40}, {120, 1, 120},
-                     {0.36f, 0.40f, 0.36f, 1});
-    test::PlaceSolid(scene, engine::render::Shape::Box, {0, 2, 12}, {14, 4, 1}, {0.55f, 0.42f, 0.36f, 1});
-    test::PlaceSolid(scene, engine::render::Shape::Box, {-3, 0.6f, 4}, glm::vec3(1.2f),
-                     {0.62f, 0.48f, 0.28f, 1});
-    test::PlaceSolid(scene, engine::render::Shape::Box, {3.2f, 0.5f, 5}, glm::vec3(1.0f),
-                     {0.62f, 0.48f, 0.28f, 1});
-  }
+  void BuildBackdrop() { test::BuildMenuBackdrop(scene); }
   static SDL_Event Button(Uint32 type, glm::vec2 at) {
     SDL_Event e{};
     e.type = type;

@@ -2,8 +2,10 @@
 // the reload bar and its hold on the crosshair.
 #include <gtest/gtest.h>
 
+#include "engine/di/scope.h"
 #include "engine/tween/tween_system.h"
 #include "game/tools/game_extensions.h"
+#include "game/ui/hud/hud_window_view.h"
 #include "game/ui/hud/hud_window_view_model.h"
 #include "tests/game/ui/menu_fixture.h"
 
@@ -62,10 +64,13 @@ TEST_F(Hud, OnePressHidesTheAreaAndSendsOneCommand) {
 }
 
 TEST_F(Hud, OnADesktopTheAreaCommandChangesNothing) {
-  moreRegistrations = [](engine::di::Builder& b) {
-    b.Register<DesktopSdk>(engine::di::Lifetime::Singleton).As<game::SdkFeature>();
-  };
   Open();
+  // The HUD's view asks a desktop platform instead.
+  engine::di::Builder b;
+  b.Register<DesktopSdk>(engine::di::Lifetime::Singleton).As<game::SdkFeature>();
+  engine::di::Scope desktop(std::move(b), root.scope.scope(), "Desktop");
+  desktop.Build();
+  Find<game::HudWindowView>("Canvas/HudWindow")->Inject(desktop);
   hud->SetActiveGoToAimAreaUiCommand.Execute(false);
   EXPECT_TRUE(Active(kArea));
   hud->SetActiveCrosshairUiCommand.Execute(false);

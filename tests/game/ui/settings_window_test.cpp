@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/services/settings_feature.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(SettingsWindow, ADragChangesTheLiveRecordAtOnceAndClosingStoresItOnce) {
 
 TEST_F(SettingsWindow, TheWindowFollowsVolumesChangedElsewhere) {
   StartWithVolumes(0.3f, 0.8f);
-  scope->Resolve<game::SettingsFeature>().ChangeMusicSoundVolume(0.1f);
+  Resolve<game::SettingsFeature>().ChangeMusicSoundVolume(0.1f);
   EXPECT_FLOAT_EQ(settings->MusicVolume.Value(), 0.1f);
   EXPECT_FLOAT_EQ(SliderAt(kMusic).value(), 0.1f);
   EXPECT_EQ(saves, 0);

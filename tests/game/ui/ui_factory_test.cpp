@@ -9,23 +9,13 @@
 namespace {
 
 struct UiFactoryTest : test::MenuFixture {
-  game::UiFactory& Factory() { return scope->Resolve<game::UiFactory>(); }
-  void BuildScope() {
-    using engine::di::Lifetime;
-    engine::di::Builder b;
-    b.RegisterInstance(*save);
-    b.RegisterInstance(weaponsUi);
-    b.Register<game::UiFactory>(Lifetime::Singleton);
-    scope = std::make_unique<engine::di::Scope>(std::move(b), nullptr, "Root");
-    scope->Build();
-  }
+  game::UiFactory& Factory() { return Resolve<game::UiFactory>(); }
 };
 
 }  // namespace
 
 TEST_F(UiFactoryTest, CreatesUnderTheParentKeepingTheTemplatesPlacementAndInjectsEveryComponent) {
-  save->SetStartingRecord(test::StartingRecord());
-  BuildScope();
+  Start();
   engine::Object& parent = Obj("Canvas/MenuOverlayWindow/TopBar");
   const int childrenBefore = parent.transform().childCount();
 
@@ -41,8 +31,7 @@ TEST_F(UiFactoryTest, CreatesUnderTheParentKeepingTheTemplatesPlacementAndInject
 }
 
 TEST_F(UiFactoryTest, AMissingTemplateIsLoggedAndGivesNothing) {
-  save->SetStartingRecord(test::StartingRecord());
-  BuildScope();
+  Start();
   engine::log::Capture log;
   engine::Object& parent = Obj("Canvas");
   const int childrenBefore = parent.transform().childCount();
