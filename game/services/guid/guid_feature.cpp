@@ -37,17 +37,14 @@ void GuidFeature::Inject(engine::di::Resolver& resolver) {
   }
 }
 
-bool GuidFeature::IsGuidDone(GuidName name) {
-  const std::shared_ptr<GuidStepSaveData> progress = _saveFeature->GetGuidStepSaveData(name);
-  // The buy guide leads to the MP5; once it is owned the guide has nothing left to show.
-  if (!progress->IsDone && name == GuidName::BuyNewWeapon &&
-      _saveFeature->HaveWeaponInBought(WeaponName::MP5))
-    progress->IsDone = true;
-  return progress->IsDone;
-}
+bool GuidFeature::IsGuidDone(GuidName name) { return _saveFeature->GetGuidStepSaveData(name)->IsDone; }
 
 void GuidFeature::TryPlayGuid(GuidName name, int onLevel) {
   _onLevels[static_cast<size_t>(name)] = onLevel;
+  // The buy guide leads to buying the MP5; one owned before the guide is offered leaves it nothing to show
+  // (its row would be the only one left on, and pressing it buys nothing).
+  if (name == GuidName::BuyNewWeapon && _saveFeature->HaveWeaponInBought(WeaponName::MP5))
+    _saveFeature->GetGuidStepSaveData(name)->IsDone = true;
   if (IsGuidDone(name)) return;
   const LevelSaveData& level = _saveFeature->GetLevelSaveData();
   if (level.CurrentLevel.Value() != onLevel || level.LevelsLoopsAmount.Value() != 0) return;

@@ -35,7 +35,7 @@ struct GuidStepSaveData;
 // Beyond the steps as authored: a guide is played from the shop only once TryPlayGuid has offered it on
 // its level of the first loop (in this run or, by the saved level, an earlier one), so a shop action on an
 // earlier level neither plays its steps early nor leaves controls switched off; a step index past every
-// definition finishes the guide; the buy guide counts as done once the MP5 is owned.
+// definition finishes the guide; the buy guide offered with the MP5 already owned counts as done.
 class GuidFeature final : public engine::Component, public engine::di::Injectable {
  public:
   std::vector<game::Guids> Guids;  // editor data; several definitions may share a name
@@ -59,7 +59,6 @@ class GuidFeature final : public engine::Component, public engine::di::Injectabl
   // Takes the circle off the screen mid-guide (a level starting: it would sit over the HUD).
   void HideCircle();
 
-  // The guide is done, or counts as done.
   bool IsGuidDone(GuidName name);
   bool IsCircleShown() const;
 

@@ -7,6 +7,7 @@
 #include "game/data/stats/character_stats.h"
 #include "game/data/stats/weapon_stats.h"
 #include "game/tools/game_extensions.h"
+#include "game/tools/round_to_int.h"
 
 namespace {
 
@@ -58,6 +59,13 @@ TEST(StatContainers, TheShopShowsShotsPerEighteenSecondsForFireRate) {
   EXPECT_EQ(Stats({}).GetStatForViewValue(WeaponStatType::FireRate), 0.0f);
   EXPECT_EQ(Stats({{WeaponStatType::FireRate, 0.0f}}).GetStatForViewValue(WeaponStatType::FireRate), 0.0f)
       << "no wait between shots shows 0, not infinity";
+  // What the shop's rows show: 0.2 s between shots reads 90; halves go to the even neighbour.
+  EXPECT_EQ(game::RoundToInt(
+                Stats({{WeaponStatType::FireRate, 0.2f}}).GetStatForViewValue(WeaponStatType::FireRate)),
+            90);
+  EXPECT_EQ(
+      game::RoundToInt(Stats({{WeaponStatType::Damage, 2.5f}}).GetStatForViewValue(WeaponStatType::Damage)),
+      2);
 }
 
 // What a weapon does on init: its own copy of the configured level, so play never changes the asset.
