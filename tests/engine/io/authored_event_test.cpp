@@ -107,7 +107,7 @@ TEST_F(AuthoredEvents, ResolveInsideTheirTemplate) {
     "children": [{"name": "Button", "components": [{"type": "Handler", "label": "row"}]}]}})",
              f);
   std::fclose(f);
-  loop.scenes().loader().SetAssetsDir(dir);
+  loop.context().assets.SetRoot(dir);
   engine::Scene& scene = Load(R"({"objects": [{"template": "row.json", "name": "First"},
                                               {"template": "row.json", "name": "Second"}]})");
   Owner& second = *scene.Find("Second")->GetComponent<Owner>();

@@ -19,11 +19,16 @@ namespace {
 using game::GameState;
 using game::MoneyType;
 
-// The level's player as the lost window sees it: its stats system.
-struct StandInStats : game::ICharacterStatsSystem {
+// The level's player as the lost window sees it: its stats system, killed until revived.
+struct StandInStats final : game::ICharacterStatsSystem {
   int revives = 0;
+  game::CharacterStats stats;
   void Init() override {}
+  void TakeDamage(const std::shared_ptr<game::DamageData>&) override {}
+  game::CharacterStats& Stats() override { return stats; }
+  void SetStats(game::CharacterStats s) override { stats = std::move(s); }
   bool IsKilled() const override { return revives == 0; }
+  void SetIsKilled(bool) override {}
   void Revive() override { ++revives; }
 };
 

@@ -11,20 +11,7 @@ namespace {
 
 // Assets the configurations already name that the combat and shop work still has to add. Take a path
 // off this list when its file lands; the list is empty when the game is done.
-const std::set<std::string> kPending = {
-    // The weapon shop.
-    "templates/ui/WeaponItem.json",
-    "templates/ui/WeaponAlert.json",
-    "sprites/weapon_item_selected.png",
-    "sprites/weapon_item_deselected.png",
-    "sprites/icon_colt.png",
-    "sprites/icon_mp5.png",
-    "sprites/icon_m4a4.png",
-    "sprites/icon_deagle.png",
-    "sprites/icon_awp.png",
-    "sprites/icon_m249.png",
-    "sprites/icon_ak_47_gold.png",
-};
+const std::set<std::string> kPending = {};
 
 // Every template, sprite and sound the real configurations name exists under the assets folder, but the
 // pending ones; and each pending one is still missing, so the list cannot go stale.

@@ -12,12 +12,23 @@ namespace {
 
 using game::WeaponName;
 
-// The preview player's weapons system: what the shop asks of it.
-struct StandInWeapons : game::ICharacterWeaponsSystem {
+// The preview player's weapons system: notes what the shop asks of it.
+struct StandInWeapons final : game::ICharacterWeaponsSystem {
   std::vector<std::string> calls;
+  engine::rx::Event<> reloadDone;
   void Init() override {}
   void SelectWeapon() override { calls.push_back("select"); }
   void SpawnSelectedWeapon() override { calls.push_back("spawn"); }
+  game::WeaponFacade* SelectedSpawnedWeaponFacade() const override { return nullptr; }
+  void SetSelectedSpawnedWeaponFacade(game::WeaponFacade*) override {}
+  glm::vec3 AttackTargetPos() const override { return glm::vec3(0.0f); }
+  void SetAttackTargetPos(glm::vec3) override {}
+  engine::rx::Event<>& ReloadDone() override { return reloadDone; }
+  void Attack() override {}
+  void GoToAim(bool) override {}
+  void SetAimTarget() override {}
+  bool CheckCanAttack() override { return false; }
+  bool CheckHaveAmmo() override { return true; }
 };
 
 struct WeaponList : test::ShopFixture {
