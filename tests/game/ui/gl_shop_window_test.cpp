@@ -12,8 +12,11 @@
 #include "engine/render/gl_target.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
+#include "game/services/guid/guid_feature.h"
 #include "game/ui/level_end/lose_window_view_model.h"
 #include "game/ui/level_end/won_window_view_model.h"
+#include "game/ui/shop/weapon_item_view_model.h"
+#include "game/ui/shop/weapons_container_view_model.h"
 #include "game/ui/shop/weapons_upgrade_window_view_model.h"
 #include "tests/engine/render/shot.h"
 #include "tests/game/ui/menu_backdrop.h"
@@ -120,4 +123,32 @@ TEST_F(GlShopWindow, DrawsTheLostWindowWithReviveAndRestart) {
   const glm::vec3 revive = shot.At(RectAt("Canvas/LoseWindow/Panel/ReviveButton").max - glm::vec2(6));
   EXPECT_GT(revive.y, revive.x + 0.2f);
   EXPECT_GT(shot.Count(RectAt("Canvas/LoseWindow/Panel/NoThanksButton/Label"), Bright), 150);
+}
+
+// The buy guide on the fourth level: its circle on the MP5's row, the popup of that row over the shop.
+TEST_F(GlShopWindow, DrawsTheBuyGuidesCircleOnTheMp5RowAndThenTheBuyPopup) {
+  if (!OpenWindow()) GTEST_SKIP() << target.whyNot;
+  auto record = test::StartingRecord();
+  record->LevelSaveData.CurrentLevel.SetValue(3);
+  record->PlayerSaveData.MoneySaveDataList[1]->Value.SetValue(60);
+  Start(std::move(record));
+  overlay->Open();
+  overlay->OpenMainMenuWindowCommand.Execute();
+  behavior->GuidFeature->TryPlayGuid(game::GuidName::BuyNewWeapon, 3);
+  Steps(40);
+  Shot shot = Capture("hc_shop_guide.png");
+  auto& list = *Find<game::WeaponsContainerViewModel>("Canvas/WeaponsUpgradeWindow/WeaponList");
+  engine::Object& mp5 = list.SpawnedWeaponItemViewModels[1]->object();
+  const engine::ui::Rect row = engine::ui::RectOf(mp5).rect();
+  // The ring's yellow shows around the row's centre, above and below its edges.
+  const engine::ui::Rect ring{row.center() - glm::vec2(100), row.center() + glm::vec2(100)};
+  EXPECT_GT(shot.Count(ring, [](glm::vec3 p) { return p.x > 0.9f && p.y > 0.7f && p.z < 0.4f; }), 1500);
+
+  list.SpawnedWeaponItemViewModels[1]->ClickedCommand.Execute();
+  Steps(40);
+  shot = Capture("hc_shop_popup.png");
+  const engine::ui::Rect buy = RectAt("Canvas/WeaponsUpgradeWindow/WeaponAlert/Panel/BuyButton");
+  const glm::vec3 green = shot.At(buy.min + glm::vec2(6));
+  EXPECT_GT(green.y, green.x + 0.2f);
+  EXPECT_GT(shot.Count(RectAt("Canvas/WeaponsUpgradeWindow/WeaponAlert/Panel/Price/Amount"), Bright), 100);
 }
