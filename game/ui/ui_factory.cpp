@@ -12,7 +12,7 @@ namespace game {
 
 void UiFactory::Inject(engine::di::Resolver& resolver) {
   _weaponsUiConfig = &resolver.Resolve<WeaponsUiConfig>();
-  _weaponsUpgradeWindowViewModel = resolver.TryResolve<WeaponsUpgradeWindowViewModel>();
+  _weaponsUpgradeWindowViewModel = &resolver.Resolve<WeaponsUpgradeWindowViewModel>();
 }
 
 engine::Object* UiFactory::InstantiateWithInjection(const std::string& templatePath,

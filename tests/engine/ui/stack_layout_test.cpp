@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/rx/alloc_probe.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace {
@@ -29,10 +30,13 @@ TEST_F(StackLayoutTest, StacksActiveChildrenTopToBottomAndGrowsToHoldThem) {
   EXPECT_EQ(RectOf(b).size(), glm::vec2(120, 30));
   EXPECT_EQ(RectOf(list).size().y, 4 + 20 + 10 + 30 + 4);
 
-  // Every frame it follows what came or went.
+  // Every frame it follows what came or went, allocating nothing.
   hidden.SetActive(true);
   Steps(1);
   EXPECT_EQ(RectOf(b).min.y, 54 + 20 + 10 + 99 + 10);
+  test::AllocationScope scope;
+  for (int i = 0; i < 10; ++i) stack.Arrange();
+  EXPECT_EQ(scope.count(), 0u);
 }
 
 TEST_F(StackLayoutTest, AHorizontalStackGoesLeftToRightAndAStretchedOneKeepsItsParentsSize) {

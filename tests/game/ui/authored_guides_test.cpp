@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/services/guid/guid_feature.h"
 #include "game/ui/shop/weapon_item_view.h"
+#include "tests/engine/rx/alloc_probe.h"
 #include "tests/game/ui/shop_fixture.h"
 
 namespace {
@@ -113,4 +114,20 @@ TEST_F(AuthoredGuides, ShopActionsBeforeAGuidesLevelLeaveTheMenuAsItIs) {
   EXPECT_TRUE(ButtonOn(kBattleTab));
   EXPECT_FALSE(save->GetGuidStepSaveData(GuidName::UpgradeWeapon)->IsDone);
   EXPECT_EQ(save->GetGuidStepSaveData(GuidName::BuyNewWeapon)->StepId, 0);
+}
+
+// A circle keeping on its row every frame costs the frame no allocation: twenty frames with it cost what
+// twenty frames without it do.
+TEST_F(AuthoredGuides, KeepingTheCircleOnItsAnchorAllocatesNothing) {
+  OpenMenuOn(3, 0, 60);
+  ASSERT_TRUE(guides().IsCircleShown());
+  Steps(60);  // past the click sound's life
+  test::AllocationScope tracking;
+  Steps(20);
+  const uint64_t withCircle = tracking.count();
+  guides().HideCircle();
+  Steps(2);
+  test::AllocationScope hidden;
+  Steps(20);
+  EXPECT_EQ(withCircle, hidden.count());
 }
