@@ -7,30 +7,19 @@
 
 #include "game/characters/player_character_facade.h"
 #include "game/characters/stats/i_character_stats_system.h"
+#include "game/data/damage_data.h"
 #include "game/services/guid/guid_feature.h"
 #include "game/services/money_feature.h"
 #include "game/services/sdk_feature.h"
 #include "game/ui/level_end/lose_window_view_model.h"
 #include "game/ui/level_end/won_window_view_model.h"
+#include "tests/game/characters/built_player.h"
 #include "tests/game/composition/flow_fixture.h"
 
 namespace {
 
 using game::GameState;
 using game::MoneyType;
-
-// The level's player as the lost window sees it: its stats system, killed until revived.
-struct StandInStats final : game::ICharacterStatsSystem {
-  int revives = 0;
-  game::CharacterStats stats;
-  void Init() override {}
-  void TakeDamage(const std::shared_ptr<game::DamageData>&) override {}
-  game::CharacterStats& Stats() override { return stats; }
-  void SetStats(game::CharacterStats s) override { stats = std::move(s); }
-  bool IsKilled() const override { return revives == 0; }
-  void SetIsKilled(bool) override {}
-  void Revive() override { ++revives; }
-};
 
 struct LevelEnd : test::FlowFixture {
   game::WonWindowViewModel& won() { return Resolve<game::WonWindowViewModel>(); }
@@ -50,13 +39,26 @@ struct LevelEnd : test::FlowFixture {
     states().SwitchGameState(state);
     StepFrame();
   }
-  // A player in the level, dead: what the flow's LoseLevel follows.
-  game::PlayerCharacterFacade& SpawnPlayer(StandInStats& stats) {
-    engine::Object& body = levels().Level()->object().scene().CreateObject("Player");
-    auto& facade = body.AddComponent<game::PlayerCharacterFacade>();
-    facade.StatsSystem = &stats;
-    levels().Level()->SpanwedPlayerFacade = &facade;
-    return facade;
+  // The level's player, built as the player factory builds it at the player spawner.
+  game::PlayerCharacterFacade& SpawnPlayer() {
+    game::Level& level = *levels().Level();
+    game::PlayerCharacterFacade& player =
+        test::BuildPlayer(loop.scenes(), *root, level, level.PlayerSpawner->transform(), hud());
+    level.SpanwedPlayerFacade = &player;
+    return player;
+  }
+  // A shot that kills: the player's death switches the flow to LoseLevel, which opens the lost window.
+  void Kill(game::PlayerCharacterFacade& player) {
+    auto shot = std::make_shared<game::DamageData>();
+    shot->Damage = 100000;
+    player.StatsSystem->TakeDamage(shot);
+    StepFrame();
+  }
+  static float Hp(game::PlayerCharacterFacade& player) {
+    return player.StatsSystem->Stats().GetStatValue(game::CharacterStatType::CurrentHp);
+  }
+  static float MaxHp(game::PlayerCharacterFacade& player) {
+    return player.StatsSystem->Stats().GetStatValue(game::CharacterStatType::MaxHp);
   }
   int Clicks() {
     int n = 0;
@@ -147,53 +149,57 @@ TEST_F(LevelEnd, ALateOrRepeatedRewardNeitherPaysTwiceNorLoadsTheNextLevelTwice)
 // A revive moves the flow back to RunLevel, so the next death is a new loss that opens the window again.
 TEST_F(LevelEnd, ARevivedPlayersSecondDeathOpensTheLostWindowAgain) {
   ToPlay();
-  StandInStats stats;
-  SpawnPlayer(stats);
-  Write(GameState::LoseLevel);
+  game::PlayerCharacterFacade& player = SpawnPlayer();
+  Kill(player);
+  EXPECT_EQ(state(), GameState::LoseLevel);
   ASSERT_TRUE(lost().IsOpend.Value());
   EXPECT_FALSE(hud().IsOpend.Value());
   lost().ReviveCommand.Execute();
-  EXPECT_EQ(stats.revives, 0) << "only an advertisement is asked for";
+  EXPECT_TRUE(player.StatsSystem->IsKilled()) << "only an advertisement is asked for";
   sdk().GetReward(0);
-  EXPECT_EQ(stats.revives, 1);
+  EXPECT_FALSE(player.StatsSystem->IsKilled());
+  EXPECT_EQ(Hp(player), MaxHp(player)) << "back at full health";
   EXPECT_TRUE(hud().IsOpend.Value());
   EXPECT_FALSE(lost().IsOpend.Value());
   EXPECT_EQ(state(), GameState::RunLevel);
+  EXPECT_EQ(levels().Level()->SpanwedPlayerFacade.Get(), &player) << "the level goes on, not reloaded";
   StepFrame();
-  Write(GameState::LoseLevel);
+  Kill(player);
   EXPECT_TRUE(lost().IsOpend.Value()) << "the second death";
   EXPECT_FALSE(hud().IsOpend.Value());
   sdk().GetReward(0);
-  EXPECT_EQ(stats.revives, 1) << "the old request is spent";
+  EXPECT_TRUE(player.StatsSystem->IsKilled()) << "the old request is spent";
 }
 
 TEST_F(LevelEnd, ARewardForAPlayerThatIsNoLongerTheLevelsRevivesNobody) {
   ToPlay();
-  StandInStats died, next;
-  SpawnPlayer(died);
-  Write(GameState::LoseLevel);
+  game::PlayerCharacterFacade& died = SpawnPlayer();
+  Kill(died);
   lost().ReviveCommand.Execute();
-  SpawnPlayer(next);
+  game::PlayerCharacterFacade& next = SpawnPlayer();
+  Kill(next);  // so a revive would show
   sdk().GetReward(0);
-  EXPECT_EQ(died.revives + next.revives, 0);
+  EXPECT_TRUE(died.StatsSystem->IsKilled());
+  EXPECT_TRUE(next.StatsSystem->IsKilled());
   EXPECT_TRUE(lost().IsOpend.Value());
 }
 
 TEST_F(LevelEnd, NoThanksRestartsTheSameLevelWithAClickAndALateRewardRevivesNothing) {
   ToPlay();
-  StandInStats stats;
-  SpawnPlayer(stats);
-  Write(GameState::LoseLevel);
+  game::PlayerCharacterFacade& player = SpawnPlayer();
+  engine::Ref<game::PlayerCharacterFacade> alive = &player;
+  Kill(player);
   lost().ReviveCommand.Execute();
   const int clicks = Clicks();
   lost().NoThanksCommand.Execute();
   EXPECT_EQ(Clicks() - clicks, 1);
   EXPECT_FALSE(lost().IsOpend.Value());
   sdk().GetReward(0);
-  EXPECT_EQ(stats.revives, 0);
+  EXPECT_TRUE(player.StatsSystem->IsKilled());
   FinishLevelUnload();
   EXPECT_EQ(state(), GameState::LoadLevel);
   EXPECT_EQ(CurrentLevel(), 0) << "the same level again";
+  EXPECT_EQ(alive.Get(), nullptr) << "the player went with the level";
 }
 
 TEST_F(LevelEnd, AWinWhileTheLostWindowIsUpClosesIt) {

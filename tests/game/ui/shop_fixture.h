@@ -1,7 +1,8 @@
 #pragma once
 // The weapon shop of the authored root scene, with the game's root scope: the upgrade window, its rows of
 // weapons and the buy popup, opened in the menu overlay. What the shop did shows in the sounds it played
-// (named after their clips) and the records it stored.
+// (named after their clips) and the records it stored; the real preview player shows what it holds.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/save/save_data.h"
+#include "game/flow/level.h"
+#include "game/flow/levels_factory.h"
 #include "game/flow/player_factory.h"
 #include "game/services/money_feature.h"
 #include "game/ui/shop/weapon_alert_view_model.h"
@@ -16,6 +19,7 @@
 #include "game/ui/shop/weapons_container_view_model.h"
 #include "game/ui/shop/weapons_upgrade_window_view_model.h"
 #include "game/ui/ui_factory.h"
+#include "tests/game/characters/built_player.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace test {
@@ -42,6 +46,7 @@ struct ShopFixture : MenuFixture {
       Find<game::WeaponsUpgradeWindowViewModel>("Canvas/WeaponsUpgradeWindow");
   game::WeaponsContainerViewModel* list =
       Find<game::WeaponsContainerViewModel>("Canvas/WeaponsUpgradeWindow/WeaponList");
+  game::PlayerCharacterFacade* preview = nullptr;
 
   // Starts the game with `record` and opens the shop, as the menu does after the first level.
   void OpenShop(std::unique_ptr<game::SaveData> record) {
@@ -50,6 +55,24 @@ struct ShopFixture : MenuFixture {
     overlay->OpenWeaponsUpgradeWindowCommand.Execute();
     Steps(1);
     sounds_ = Sounds();
+  }
+
+  // The first level behind the menu and the real preview player at its spawn point, holding the
+  // selected weapon, as the menu's pre-start leaves them.
+  void MakePreviewPlayer() {
+    auto& levels = Resolve<game::LevelsFactory>();
+    bool loaded = false;
+    levels.SpawnLevel(0, [&] { loaded = true; });
+    for (int i = 0; i < 600 && !loaded; ++i) Steps(1);
+    ASSERT_TRUE(loaded);
+    game::Level& level = *levels.Level();
+    preview = &BuildPlayer(loop.scenes(), root.scope, level, *level.PreviewPlayerSpawnPoint, *hud);
+    Resolve<game::PlayerFactory>().PreviewPlayerCharacterFacade = preview;
+    NewSounds();
+  }
+  std::optional<game::WeaponName> InHand() {
+    const game::WeaponConfig* config = WeaponInHand(*preview);
+    return config ? std::optional(config->Name) : std::nullopt;
   }
 
   game::WeaponItemViewModel& Row(game::WeaponName name) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/player_character_facade.h"
-#include "game/characters/weapons/i_character_weapons_system.h"
 #include "game/ui/shop/weapon_item_view.h"
 #include "game/ui/ui_colors.h"
 #include "tests/game/ui/shop_fixture.h"
@@ -12,35 +11,7 @@ namespace {
 
 using game::WeaponName;
 
-// The preview player's weapons system: notes what the shop asks of it.
-struct StandInWeapons final : game::ICharacterWeaponsSystem {
-  std::vector<std::string> calls;
-  engine::rx::Event<> reloadDone;
-  void Init() override {}
-  void SelectWeapon() override { calls.push_back("select"); }
-  void SpawnSelectedWeapon() override { calls.push_back("spawn"); }
-  game::WeaponFacade* SelectedSpawnedWeaponFacade() const override { return nullptr; }
-  void SetSelectedSpawnedWeaponFacade(game::WeaponFacade*) override {}
-  glm::vec3 AttackTargetPos() const override { return glm::vec3(0.0f); }
-  void SetAttackTargetPos(glm::vec3) override {}
-  engine::rx::Event<>& ReloadDone() override { return reloadDone; }
-  void Attack() override {}
-  void GoToAim(bool) override {}
-  void SetAimTarget() override {}
-  bool CheckCanAttack() override { return false; }
-  bool CheckHaveAmmo() override { return true; }
-};
-
 struct WeaponList : test::ShopFixture {
-  StandInWeapons weapons;
-  engine::Object* preview = nullptr;
-
-  void MakePreviewPlayer() {
-    preview = &scene.CreateObject("Preview");
-    auto& facade = preview->AddComponent<game::PlayerCharacterFacade>();
-    facade.WeaponsSystem = &weapons;
-    Resolve<game::PlayerFactory>().PreviewPlayerCharacterFacade = &facade;
-  }
   void Click(WeaponName name) { Row(name).ClickedCommand.Execute(); }
   bool GoldShown(WeaponName name) {
     return Row(name).View()->object().transform().Find("Gold")->object().activeSelf();
@@ -101,7 +72,7 @@ TEST_F(WeaponList, ClickingTheSelectedRowOnlySaves) {
   const int before = saves;
   Click(WeaponName::Colt);
   EXPECT_EQ(saves, before + 1);
-  EXPECT_TRUE(weapons.calls.empty());
+  EXPECT_EQ(InHand(), WeaponName::Colt);
   EXPECT_TRUE(NewSounds().empty());
   EXPECT_EQ(Popup(), nullptr);
 }
@@ -109,9 +80,10 @@ TEST_F(WeaponList, ClickingTheSelectedRowOnlySaves) {
 TEST_F(WeaponList, ClickingABoughtRowEquipsItInThePreviewPlayersHandAndRefreshesTheShop) {
   OpenShop(test::ShopRecord(0, 0, {{WeaponName::Colt, 0}, {WeaponName::AWP, 1}}));
   MakePreviewPlayer();
+  ASSERT_EQ(InHand(), WeaponName::Colt);
   Click(WeaponName::AWP);
   EXPECT_EQ(save->GetSelectedWeaponName().Value(), WeaponName::AWP);
-  EXPECT_EQ(weapons.calls, (std::vector<std::string>{"select", "spawn"}));
+  EXPECT_EQ(InHand(), WeaponName::AWP);
   EXPECT_EQ(NewSounds(), std::vector<std::string>{"ui_equip_weapon"});
   EXPECT_TRUE(Row(WeaponName::AWP).IsSelected.Value());
   EXPECT_FALSE(Row(WeaponName::Colt).IsSelected.Value());
@@ -120,10 +92,10 @@ TEST_F(WeaponList, ClickingABoughtRowEquipsItInThePreviewPlayersHandAndRefreshes
   EXPECT_EQ(TextAt("Canvas/WeaponsUpgradeWindow/UpgradePanel/Level"), "Level 2");
 
   // The preview player gone (the level has started): the equip happens without it.
-  engine::DestroyImmediate(*preview);
+  engine::Destroy(preview->object());
+  Steps(1);
   Click(WeaponName::Colt);
   EXPECT_EQ(save->GetSelectedWeaponName().Value(), WeaponName::Colt);
-  EXPECT_EQ(weapons.calls.size(), 2u);
 }
 
 TEST_F(WeaponList, BuyingWithExactlyThePricePaysAddsTheWeaponAndEquipsIt) {
@@ -144,7 +116,7 @@ TEST_F(WeaponList, BuyingWithExactlyThePricePaysAddsTheWeaponAndEquipsIt) {
   EXPECT_EQ(LevelOf(WeaponName::MP5), 0);
   EXPECT_EQ(save->GetSelectedWeaponName().Value(), WeaponName::MP5);
   EXPECT_EQ(NewSounds(), (std::vector<std::string>{"ui_buy_new_weapon", "ui_equip_weapon"}));
-  EXPECT_EQ(weapons.calls, (std::vector<std::string>{"select", "spawn"}));
+  EXPECT_EQ(InHand(), WeaponName::MP5);
   EXPECT_EQ(saves, before + 2) << "the purchase ends with the equipping click";
   EXPECT_FALSE(GoldShown(WeaponName::MP5));
   Steps(1);
