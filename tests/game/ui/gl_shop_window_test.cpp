@@ -1,6 +1,6 @@
 // The weapon shop, the won window and the lost window drawn for real: under Xvfb with Mesa's software GL,
-// through the GL backend, over a small street corner; each frame is read back, written as a PNG and
-// checked where it matters (the weapon's picture, the prices, the buttons).
+// through the GL backend, over the first level with the preview player in it; each frame is read back,
+// written as a PNG and checked where it matters (the weapon's picture, the prices, the buttons).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,24 +19,22 @@
 #include "game/ui/shop/weapons_container_view_model.h"
 #include "game/ui/shop/weapons_upgrade_window_view_model.h"
 #include "tests/engine/render/shot.h"
-#include "tests/game/ui/menu_backdrop.h"
-#include "tests/game/ui/menu_fixture.h"
+#include "tests/game/ui/shop_fixture.h"
 
 namespace {
 
 using test::Shot;
 
-struct GlShopWindow : test::MenuFixture {
+struct GlShopWindow : test::ShopFixture {
   engine::render::GlTarget target;
   engine::render::GlRenderer* gl = nullptr;
 
-  // Opens the window and puts the backdrop behind the menu; false (the test skips) without a display.
+  // Opens the window; false (the test skips) without a display.
   bool OpenWindow() {
     target = engine::render::OpenGlTarget("shop test", 1280, 720);
     if (!target.window) return false;
     gl = target.renderer.get();
     loop.context().Service<engine::render::RenderSystem>().SetRenderer(gl);
-    test::BuildMenuBackdrop(scene);
     return true;
   }
   ~GlShopWindow() override {
@@ -62,6 +60,7 @@ TEST_F(GlShopWindow, DrawsTheShopWithTheSelectedWeaponItsStatsAndEveryRow) {
   auto record = test::StartingRecord();
   record->PlayerSaveData.MoneySaveDataList[0]->Value.SetValue(120);
   Start(std::move(record));
+  MakePreviewPlayer();
   overlay->Open();
   overlay->OpenWeaponsUpgradeWindowCommand.Execute();
   Steps(2);
@@ -89,11 +88,17 @@ TEST_F(GlShopWindow, DrawsTheShopWithTheSelectedWeaponItsStatsAndEveryRow) {
   EXPECT_GT(shot.At({first.min.x + 2, first.center().y}).x, 0.9f);
   EXPECT_LT(shot.At({second.min.x + 2, second.center().y}).x, 0.4f);
   EXPECT_GT(second.min.y, first.max.y) << "rows stacked top to bottom";
+  // Between the panels the preview player stands in the level in its teal shirt, the Colt in hand.
+  const engine::ui::Rect gap{{450, 120}, {830, 700}};
+  const int shirt = shot.Count(gap, [](glm::vec3 p) { return p.y > p.x + 0.2f && p.z > p.x + 0.15f; });
+  EXPECT_GT(shirt, 800) << "no preview player drawn";
+  EXPECT_EQ(InHand(), game::WeaponName::Colt);
 }
 
 TEST_F(GlShopWindow, DrawsTheWonWindowWithTheLevelsReward) {
   if (!OpenWindow()) GTEST_SKIP() << target.whyNot;
   Start();
+  MakePreviewPlayer();
   auto& won = *Find<game::WonWindowViewModel>("Canvas/WonWindow");
   won.Open();
   won.GoldAmount.SetValue(15);
@@ -114,6 +119,7 @@ TEST_F(GlShopWindow, DrawsTheWonWindowWithTheLevelsReward) {
 TEST_F(GlShopWindow, DrawsTheLostWindowWithReviveAndRestart) {
   if (!OpenWindow()) GTEST_SKIP() << target.whyNot;
   Start();
+  MakePreviewPlayer();
   Find<game::LoseWindowViewModel>("Canvas/LoseWindow")->Open();
   Steps(2);
   const Shot shot = Capture("hc_lost.png");
@@ -132,6 +138,7 @@ TEST_F(GlShopWindow, DrawsTheBuyGuidesCircleOnTheMp5RowAndThenTheBuyPopup) {
   record->LevelSaveData.CurrentLevel.SetValue(3);
   record->PlayerSaveData.MoneySaveDataList[1]->Value.SetValue(60);
   Start(std::move(record));
+  MakePreviewPlayer();
   overlay->Open();
   overlay->OpenMainMenuWindowCommand.Execute();
   behavior->GuidFeature->TryPlayGuid(game::GuidName::BuyNewWeapon, 3);
