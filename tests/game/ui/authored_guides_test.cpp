@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/scroll_rect.h"
+#include "game/services/guid/buy_new_weapon_guid_actions_handler.h"
 #include "game/services/guid/guid_feature.h"
+#include "game/services/guid/guids.h"
 #include "game/ui/shop/weapon_item_view.h"
 #include "tests/engine/rx/alloc_probe.h"
 #include "tests/game/ui/shop_fixture.h"
@@ -114,6 +116,19 @@ TEST_F(AuthoredGuides, ShopActionsBeforeAGuidesLevelLeaveTheMenuAsItIs) {
   EXPECT_TRUE(ButtonOn(kBattleTab));
   EXPECT_FALSE(save->GetGuidStepSaveData(GuidName::UpgradeWeapon)->IsDone);
   EXPECT_EQ(save->GetGuidStepSaveData(GuidName::BuyNewWeapon)->StepId, 0);
+}
+
+// The buy guide's handlers called with no popup open: the circle's anchor stays, nothing else is touched,
+// and the rows are still given back.
+TEST_F(AuthoredGuides, TheBuyHandlersWithoutAPopupLeaveTheAnchorAndGiveTheRowsBack) {
+  OpenMenuOn(0, 0, 0);
+  auto& handler = *Find<game::BuyNewWeaponGuidActionsHandler>("Services/GuidFeature");
+  game::GuidElements group;
+  handler.SetBuyWeaponButton5Circle(group);
+  EXPECT_EQ(group.CircleSettings.LockToUiElement.Get(), nullptr);
+  Row(WeaponName::AWP).SetInteractableButton.Execute(false);
+  handler.SetInteractablesWeaponsButtonsToTrue(group);
+  EXPECT_TRUE(RowOn(WeaponName::AWP));
 }
 
 // A circle keeping on its row every frame costs the frame no allocation: twenty frames with it cost what

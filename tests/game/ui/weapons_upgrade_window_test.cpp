@@ -2,6 +2,7 @@
 // level, and how an upgrade is paid, granted by a reward, saved and sounded.
 #include <gtest/gtest.h>
 
+#include "game/data/configs/all_weapons_config.h"
 #include "game/data/configs/weapons_ui_config.h"
 #include "game/services/sdk_feature.h"
 #include "game/ui/shop/weapon_stat_view_model.h"
@@ -167,4 +168,19 @@ TEST_F(Upgrade, AWeaponSelectedWhileTheShopIsClosedShowsWhenItOpens) {
   EXPECT_EQ(TextAt("Canvas/WeaponsUpgradeWindow/UpgradePanel/Level"), "Level 3");
   EXPECT_EQ(Find<engine::ui::Image>("Canvas/WeaponsUpgradeWindow/UpgradePanel/WeaponImage")->sprite(),
             "sprites/icon_awp.png");
+}
+
+// A configured maximum of 0 (damage as stored, or no wait between shots) leaves the bar empty, never NaN.
+TEST_F(Upgrade, AStatWhoseMaximumIsZeroFillsNoBar) {
+  OpenShop(test::ShopRecord(0, 0, {{WeaponName::Colt, 0}, {WeaponName::MP5, 0}}));
+  auto& max = Resolve<game::AllWeaponsConfig>().MaxStatsForCompere;
+  max.SetStatValue(game::WeaponStatType::Damage, 0);
+  max.SetStatValue(game::WeaponStatType::FireRate, 0);
+  shop->UpdateUi();
+  save->GetSelectedWeaponName().SetValue(WeaponName::MP5);  // new values, drawn against the new maximum
+  for (const char* row : {kDamage, kFireRate}) {
+    const float fill = Find<engine::ui::Image>((std::string(row) + "/Bar/Fill").c_str())->fillAmount();
+    EXPECT_EQ(fill, 0.0f) << row;
+  }
+  EXPECT_NE(At(kDamage, "/Value"), "0") << "the value itself still shows";
 }
