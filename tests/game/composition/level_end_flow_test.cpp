@@ -8,12 +8,12 @@
 #include "game/characters/player_character_facade.h"
 #include "game/characters/stats/i_character_stats_system.h"
 #include "game/data/damage_data.h"
+#include "game/flow/player_factory.h"
 #include "game/services/guid/guid_feature.h"
 #include "game/services/money_feature.h"
 #include "game/services/sdk_feature.h"
 #include "game/ui/level_end/lose_window_view_model.h"
 #include "game/ui/level_end/won_window_view_model.h"
-#include "tests/game/characters/built_player.h"
 #include "tests/game/composition/flow_fixture.h"
 
 namespace {
@@ -39,14 +39,9 @@ struct LevelEnd : test::FlowFixture {
     states().SwitchGameState(state);
     StepFrame();
   }
-  // The level's player, built as the player factory builds it at the player spawner.
-  game::PlayerCharacterFacade& SpawnPlayer() {
-    game::Level& level = *levels().Level();
-    game::PlayerCharacterFacade& player =
-        test::BuildPlayer(loop.scenes(), *root, level, level.PlayerSpawner->transform(), hud());
-    level.SpanwedPlayerFacade = &player;
-    return player;
-  }
+  // The level's player: the one the flow built when play started, or a new one built as it does.
+  game::PlayerCharacterFacade& Player() { return *levels().Level()->SpanwedPlayerFacade.Get(); }
+  game::PlayerCharacterFacade& NewPlayer() { return *Resolve<game::PlayerFactory>().Create(); }
   // A shot that kills: the player's death switches the flow to LoseLevel, which opens the lost window.
   void Kill(game::PlayerCharacterFacade& player) {
     auto shot = std::make_shared<game::DamageData>();
@@ -149,7 +144,7 @@ TEST_F(LevelEnd, ALateOrRepeatedRewardNeitherPaysTwiceNorLoadsTheNextLevelTwice)
 // A revive moves the flow back to RunLevel, so the next death is a new loss that opens the window again.
 TEST_F(LevelEnd, ARevivedPlayersSecondDeathOpensTheLostWindowAgain) {
   ToPlay();
-  game::PlayerCharacterFacade& player = SpawnPlayer();
+  game::PlayerCharacterFacade& player = Player();
   Kill(player);
   EXPECT_EQ(state(), GameState::LoseLevel);
   ASSERT_TRUE(lost().IsOpend.Value());
@@ -173,10 +168,10 @@ TEST_F(LevelEnd, ARevivedPlayersSecondDeathOpensTheLostWindowAgain) {
 
 TEST_F(LevelEnd, ARewardForAPlayerThatIsNoLongerTheLevelsRevivesNobody) {
   ToPlay();
-  game::PlayerCharacterFacade& died = SpawnPlayer();
+  game::PlayerCharacterFacade& died = Player();
   Kill(died);
   lost().ReviveCommand.Execute();
-  game::PlayerCharacterFacade& next = SpawnPlayer();
+  game::PlayerCharacterFacade& next = NewPlayer();
   Kill(next);  // so a revive would show
   sdk().GetReward(0);
   EXPECT_TRUE(died.StatsSystem->IsKilled());
@@ -186,7 +181,7 @@ TEST_F(LevelEnd, ARewardForAPlayerThatIsNoLongerTheLevelsRevivesNobody) {
 
 TEST_F(LevelEnd, NoThanksRestartsTheSameLevelWithAClickAndALateRewardRevivesNothing) {
   ToPlay();
-  game::PlayerCharacterFacade& player = SpawnPlayer();
+  game::PlayerCharacterFacade& player = Player();
   engine::Ref<game::PlayerCharacterFacade> alive = &player;
   Kill(player);
   lost().ReviveCommand.Execute();

@@ -9,8 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/characters/player_character_facade.h"
 #include "game/data/save/save_data.h"
-#include "game/flow/level.h"
 #include "game/flow/levels_factory.h"
 #include "game/flow/player_factory.h"
 #include "game/services/money_feature.h"
@@ -19,7 +19,7 @@
 #include "game/ui/shop/weapons_container_view_model.h"
 #include "game/ui/shop/weapons_upgrade_window_view_model.h"
 #include "game/ui/ui_factory.h"
-#include "tests/game/characters/built_player.h"
+#include "tests/game/characters/weapon_in_hand.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace test {
@@ -65,9 +65,8 @@ struct ShopFixture : MenuFixture {
     levels.SpawnLevel(0, [&] { loaded = true; });
     for (int i = 0; i < 600 && !loaded; ++i) Steps(1);
     ASSERT_TRUE(loaded);
-    game::Level& level = *levels.Level();
-    preview = &BuildPlayer(loop.scenes(), root.scope, level, *level.PreviewPlayerSpawnPoint, *hud);
-    Resolve<game::PlayerFactory>().PreviewPlayerCharacterFacade = preview;
+    preview = Resolve<game::PlayerFactory>().CreateForPreview();
+    ASSERT_NE(preview, nullptr);
     NewSounds();
   }
   std::optional<game::WeaponName> InHand() {
