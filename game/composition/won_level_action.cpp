@@ -14,7 +14,7 @@ namespace game {
 void WonLevelAction::OnExecute() {
   GameBehavior& game = agent();
   game.CursorFeature->UnlockCursor();
-  // Without a spawned player (none is built until the characters exist) there is no input to lock.
+  // Without a spawned player (a level that ended before its player was built) there is no input to lock.
   const Level* level = game.LevelsFactory->Level();
   if (PlayerCharacterFacade* player = level ? level->SpanwedPlayerFacade.Get() : nullptr)
     if (player->PlayerInput) player->PlayerInput->LockInputs();
