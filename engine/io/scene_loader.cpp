@@ -102,7 +102,11 @@ void SceneLoader::ApplyEntry(BuildState& st, Object& obj, const Reader& r) {
   if (r.Has("children")) {
     Reader list = r.Child("children");
     if (!list.IsArray()) list.Fail("expected an array");
+    if (list.size() > 0 && st.objectDepth >= kMaxObjectDepth)
+      list.Fail("objects nest more than " + std::to_string(kMaxObjectDepth) + " deep");
+    ++st.objectDepth;
     for (size_t i = 0; i < list.size(); ++i) Build(st, &t, list.At(i));
+    --st.objectDepth;
   }
   r.FailOnUnreadKeys();
 }
@@ -183,6 +187,16 @@ SceneLoader::Instance SceneLoader::Instantiate(const std::string& templatePath, 
                                                Transform* parent) {
   const std::string path = ResolvePath(templatePath);
   std::shared_ptr<const nlohmann::json> doc = Template(path);  // held while we read it
+  return Place(*doc, path, scene, parent, true);
+}
+
+SceneLoader::Instance SceneLoader::InstantiateAsleep(const nlohmann::json& doc, const std::string& file,
+                                                     Scene& scene) {
+  return Place(doc, file, scene, nullptr, false);
+}
+
+SceneLoader::Instance SceneLoader::Place(const nlohmann::json& doc, const std::string& file, Scene& scene,
+                                         Transform* parent, bool wake) {
   Instance out;
   scene.BeginDeferredLifecycle();
   LoadContext ctx;
@@ -190,7 +204,7 @@ SceneLoader::Instance SceneLoader::Instantiate(const std::string& templatePath, 
   ctx.findObject = [&out](std::string_view p) { return FindInTemplate(out.root, p); };
   BuildState st{scene, {}, &out.inject};
   try {
-    Reader root(*doc, path, "", &ctx);
+    Reader root(doc, file, "", &ctx);
     if (!root.IsObject()) root.Fail("expected an object");
     out.root = &Build(st, parent, root.Child("object"));
     ctx.ResolveAll();
@@ -198,10 +212,10 @@ SceneLoader::Instance SceneLoader::Instantiate(const std::string& templatePath, 
     root.FailOnUnreadKeys();
   } catch (...) {
     if (!st.created.empty()) DestroyImmediate(*st.created.front());
-    scene.ActivateDeferred();
+    if (wake) scene.ActivateDeferred();  // asleep, whatever else waits in the scene stays asleep
     throw;
   }
-  scene.ActivateDeferred();
+  if (wake) scene.ActivateDeferred();
   return out;
 }
 

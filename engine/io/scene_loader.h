@@ -25,9 +25,13 @@ namespace engine::io {
 // "name": ..., "active": ..., "position": ..., "components": [...], "children": [...]} builds the
 // template's object there (its references resolve inside it), overrides the root's name, flags and pose,
 // adds the extra components and children, and joins the template's inject list to the file's.
-// Every error names the file and the JSON path and leaves nothing half-built.
+// Objects nest at most kMaxObjectDepth deep in one file. Every error names the file and the JSON path and
+// leaves nothing half-built.
 class SceneLoader {
  public:
+  // Our deepest character nests 8 objects; building and freeing a tree costs stack per level.
+  static constexpr int kMaxObjectDepth = 64;
+
   ComponentRegistry& registry() { return registry_; }
   // A relative template path under the frame's assets folder.
   std::string ResolvePath(const std::string& path) const;
@@ -48,6 +52,8 @@ class SceneLoader {
   };
   // Instantiates a template file under `parent` (or at the top of `scene`). Parsed files are cached.
   Instance Instantiate(const std::string& templatePath, Scene& scene, Transform* parent = nullptr);
+  // A template document already parsed, at the top of `scene`, asleep as PopulateAsleep leaves a file.
+  Instance InstantiateAsleep(const nlohmann::json& doc, const std::string& file, Scene& scene);
 
  private:
   struct BuildState {
@@ -55,11 +61,14 @@ class SceneLoader {
     std::vector<Object*> created;
     std::vector<Ref<Object>>* inject;
     int templateDepth = 0;
+    int objectDepth = 0;  // children below the file's top level, placed templates' objects included
   };
   Object& Build(BuildState& st, Transform* parent, const Reader& r);
   Object& BuildTemplate(BuildState& st, Transform* parent, const Reader& r);
   void ApplyEntry(BuildState& st, Object& obj, const Reader& r);
   std::shared_ptr<const nlohmann::json> Template(const std::string& fullPath);
+  Instance Place(const nlohmann::json& doc, const std::string& file, Scene& scene, Transform* parent,
+                 bool wake);
   void ReadInjectList(const Reader& doc, LoadContext& ctx, std::vector<Ref<Object>>& out);
   void Fill(Scene& scene, const nlohmann::json& doc, const std::string& file, bool wake);
   ComponentRegistry registry_;

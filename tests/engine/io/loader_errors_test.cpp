@@ -58,6 +58,25 @@ TEST_F(LoaderErrors, NameTheFileAndTheJsonPathOfTheBadField) {
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.json), c.message) << c.json;
 }
 
+// Children nested past the limit are refused at the first list too deep (a file of 40,000 nested objects
+// used to run the loader out of stack); the limit itself loads.
+TEST_F(LoaderErrors, ObjectsNestedTooDeepAreRefusedWhereTheyGoTooDeep) {
+  auto nested = [](int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "a", "children": [)";
+    text += R"({"name": "leaf"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+  };
+  const int limit = engine::io::SceneLoader::kMaxObjectDepth;
+  EXPECT_EQ(ErrorOf(nested(limit)), "");
+  std::string pointer = "/objects/0";
+  for (int i = 0; i < limit; ++i) pointer += "/children/0";
+  EXPECT_EQ(ErrorOf(nested(limit + 1)),
+            "level.json: " + pointer + "/children: objects nest more than 64 deep");
+  EXPECT_NE(ErrorOf(nested(40000)).find("objects nest more than 64 deep"), std::string::npos);
+}
+
 TEST_F(LoaderErrors, UnreadableOrInvalidFilesAreLoadErrors) {
   EXPECT_THROW(engine::io::SceneLoader::ParseFile(HC_FIXTURES_DIR "/nope.json"), engine::io::LoadError);
   try {

@@ -92,3 +92,36 @@ TEST_F(SceneTemplates, AnAsleepLoadReadsEverythingAndRunsNothing) {
   test::Mover::sharedJournal = nullptr;
   EXPECT_EQ(journal, std::vector<std::string>{});
 }
+
+// A template document built asleep (as the loader fuzzer builds them): the references inside it resolve
+// from its root and its inject list is read, nothing wakes; a bad one names the field and leaves nothing.
+TEST_F(SceneTemplates, AnAsleepTemplateResolvesItsReferencesAndRunsNothing) {
+  std::vector<std::string> journal;
+  test::Mover::sharedJournal = &journal;
+  engine::Scene& scene = loop.scenes().CreateScene("Asleep");
+  engine::io::SceneLoader& loader = loop.scenes().loader();
+  const auto placed = loader.InstantiateAsleep(nlohmann::json::parse(R"({"object":
+      {"name": "E", "components": [{"type": "Mover", "target": "E/Gun"}],
+       "children": [{"name": "Gun", "components": [{"type": "Mover"}]}]},
+      "inject": ["E/Gun"]})"),
+                                               "t.json", scene);
+  for (int i = 0; i < 3; ++i) loop.Step(0.02f);
+  ASSERT_EQ(placed.root, scene.Find("E"));
+  EXPECT_EQ(placed.root->GetComponent<test::Mover>()->target.Get(),
+            scene.Find("E/Gun")->GetComponent<test::Mover>());
+  ASSERT_EQ(placed.inject.size(), 1u);
+  EXPECT_EQ(placed.inject[0].Get(), scene.Find("E/Gun"));
+  try {
+    loader.InstantiateAsleep(nlohmann::json::parse(R"({"object":
+        {"name": "F", "components": [{"type": "Mover", "target": "F/None"}]}})"),
+                             "bad.json", scene);
+    ADD_FAILURE() << "a reference to nothing was accepted";
+  } catch (const engine::io::LoadError& e) {
+    EXPECT_NE(std::string(e.what()).find("bad.json: /object/components/0/target"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(scene.Find("F"), nullptr);
+  loop.scenes().UnloadAllNow();
+  test::Mover::sharedJournal = nullptr;
+  EXPECT_EQ(journal, std::vector<std::string>{});
+}
