@@ -1,5 +1,7 @@
 // Saving and loading a realistic record: every weapon bought, both guides met.
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -84,6 +86,23 @@ void BM_SaveRecord(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+
+// The same save point by hand without its two fsyncs (the file's and the folder's): what is left of
+// BM_SaveRecord beside it is the time the disk takes to make the save durable. Budget of the whole: 2 ms.
+void BM_SaveRecordWithoutSync(benchmark::State& state) {
+  TempFolder dir;
+  auto record = RealisticRecord();
+  const std::string target = (dir.path / "Saves.json").string();
+  for (auto _ : state) {
+    const std::string text = game::ToJson(*record).dump(2) + "\n";
+    std::string temporary = (dir.path / ".Saves.json.tmp-XXXXXX").string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        ::close(fd) != 0 || ::rename(temporary.c_str(), target.c_str()) != 0)
+      state.SkipWithError("write failed");
+  }
+}
+BENCHMARK(BM_SaveRecordWithoutSync)->Unit(benchmark::kMicrosecond);
 
 // The start-up load: read, parse, build the record, repair check.
 void BM_LoadRecord(benchmark::State& state) {
