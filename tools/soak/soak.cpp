@@ -1,29 +1,35 @@
-// Level cycles on the real game, headless, as a player plays them: the main menu's play button, a stretch
-// of play, the level's end, its unload and the next level's load behind the menu. Prints the resident
-// memory after each cycle (for scripts/soak) and exits non-zero when a cycle does not come round.
+// Level cycles on the real game, headless, as a player plays them: a tap on the main menu's play button, the
+// fight played by the touch hand of the whole-game tests until the level is won or lost (every fourth
+// level the hand does not aim, and loses), then what the won or lost window asks for: the next level, or
+// the same one again; each unloads the level and loads the next behind the menu. Prints the outcome and
+// the resident memory after each cycle (for scripts/soak) and exits non-zero when a cycle does not come
+// round.
 //   hc_soak [cycles]      default 200; its own data folder under the temporary folder
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "game/boot.h"
+#include "game/characters/player_character_facade.h"
+#include "game/characters/stats/i_character_stats_system.h"
 #include "game/composition/game_lifetime_scope.h"
 #include "game/composition/game_state_feature.h"
+#include "game/flow/level.h"
 #include "game/flow/level_feature.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
+#include "tests/game/playthrough/playthrough_driver.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 30;
-constexpr int kPlayFrames = 90;   // three seconds of play
-constexpr int kMaxFrames = 1800;  // a minute for anything to happen
+constexpr int kMaxFrames = 30 * 180;  // three minutes for anything to happen
 
 double ResidentMegabytes() {
   long pages = 0, resident = 0;
@@ -39,40 +45,60 @@ class Game {
   Game() {
     game::PrepareEngine(loop_, HC_ASSETS_DIR);
     root_ = &game::BootRoot(loop_);
+    driver_ = std::make_unique<test::PlaythroughDriver>(loop_, *root_, kDt);
   }
   template <class T>
   T& Get() {
     return root_->container().Resolve<T>();
   }
-  game::GameState State() {
-    return Get<game::GameStateFeature>().GetGameStateVariable(game::GlobalBackboardType::CurrentGameState);
-  }
+  test::PlaythroughDriver& driver() { return *driver_; }
   bool AtMenu() {
-    return State() == game::GameState::PreStartLevel && !Get<game::LoadingWindowViewModel>().IsOpend.Value();
-  }
-  bool StepUntil(const std::function<bool()>& done) {
-    for (int f = 0; f < kMaxFrames; ++f) {
-      loop_.Step(kDt);
-      if (done()) return true;
-    }
-    return false;
-  }
-  void Step(int frames) {
-    for (int f = 0; f < frames; ++f) loop_.Step(kDt);
+    return driver_->State() == game::GameState::PreStartLevel &&
+           !Get<game::LoadingWindowViewModel>().IsOpend.Value();
   }
 
  private:
   engine::Loop loop_;
   game::GameLifetimeScope* root_ = nullptr;
+  std::unique_ptr<test::PlaythroughDriver> driver_;
 };
 
-// One cycle from the menu of a level to the menu of the next.
-bool Cycle(Game& game) {
-  game.Get<game::MainMenuWindowViewModel>().StartLevelCommand.Execute();
-  if (!game.StepUntil([&] { return game.State() == game::GameState::StartLevel; })) return false;
-  game.Step(kPlayFrames);
-  game.Get<game::LevelFeature>().LoadNextLevel();
-  return game.StepUntil([&] { return game.AtMenu(); });
+struct Outcome {
+  const char* end = nullptr;  // "won" or "lost"; null when the cycle did not come round
+  int level = 0;              // the level played, 1-based
+  float seconds = 0;          // of play
+};
+
+// One cycle from the menu of a level to the menu of the next (or the same, after a loss).
+Outcome Cycle(Game& game, bool aim) {
+  Outcome out;
+  out.level = game.Get<game::LevelFeature>().GetCurrentLevelId() + 1;
+  test::PlaythroughDriver& d = game.driver();
+  // The shop replaces the main menu after the first start; its play button is the main menu's command.
+  if (!d.Tap("Canvas/MainMenuWindow/PlayButton"))
+    game.Get<game::MainMenuWindowViewModel>().StartLevelCommand.Execute();
+  if (!d.WaitForState(game::GameState::StartLevel, 10)) return out;
+  // A losing player has a fifth of its health, so the enemies finish it in seconds instead of minutes.
+  if (!aim && d.Level() && d.Level()->SpanwedPlayerFacade)
+    d.Level()->SpanwedPlayerFacade->StatsSystem->Stats().SetStatValue(game::CharacterStatType::CurrentHp, 60);
+  int frames = 0;
+  for (; frames < kMaxFrames && d.State() != game::GameState::WonLevel &&
+         d.State() != game::GameState::LoseLevel;
+       ++frames) {
+    if (game::Level* level = d.Level()) d.hand().Play(*level, aim);
+    d.Step();
+  }
+  const bool won = d.State() == game::GameState::WonLevel;
+  out.seconds = static_cast<float>(frames) * kDt;
+  if (!won && d.State() != game::GameState::LoseLevel) return out;
+  d.pointer().Idle();
+  d.Step(30);  // the window opens; its tweens run
+  if (won)
+    game.Get<game::LevelFeature>().LoadNextLevel();
+  else
+    game.Get<game::LevelFeature>().RestartLevel();
+  if (d.StepUntil([&] { return game.AtMenu(); }, kMaxFrames)) out.end = won ? "won" : "lost";
+  return out;
 }
 
 }  // namespace
@@ -86,17 +112,19 @@ int main(int argc, char** argv) {
   int failed = 0;
   {
     Game game;
-    if (!game.StepUntil([&] { return game.AtMenu(); })) {
+    if (!game.driver().StepUntil([&] { return game.AtMenu(); }, kMaxFrames)) {
       std::fprintf(stderr, "soak: the game never reached its main menu\n");
       failed = 1;
     }
     for (int c = 1; !failed && c <= cycles; ++c) {
-      if (!Cycle(game)) {
+      const Outcome outcome = Cycle(game, c % 4 != 0);
+      if (!outcome.end) {
         std::fprintf(stderr, "soak: cycle %d did not come back to the menu\n", c);
         failed = 1;
         break;
       }
-      std::printf("cycle %d resident_MB %.1f\n", c, ResidentMegabytes());
+      std::printf("cycle %d resident_MB %.1f Level_%d %s after %.0f s\n", c, ResidentMegabytes(),
+                  outcome.level, outcome.end, outcome.seconds);
       std::fflush(stdout);
     }
   }
