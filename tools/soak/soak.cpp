@@ -1,7 +1,7 @@
 // Level cycles on the real game, headless, as a player plays them: a tap on the main menu's play button, the
 // fight played by the touch hand of the whole-game tests until the level is won or lost (every fourth
-// level the hand does not aim, and loses), then what the won or lost window asks for: the next level, or
-// the same one again; each unloads the level and loads the next behind the menu. Prints the outcome and
+// level the hand does not aim, and loses), then a tap on the won window's claim or the lost window's
+// restart, which unload the level and load the next one, or the same, behind the menu. Prints the outcome and
 // the resident memory after each cycle (for scripts/soak) and exits non-zero when a cycle does not come
 // round.
 //   hc_soak [cycles]      default 200; its own data folder under the temporary folder
@@ -67,6 +67,11 @@ struct Outcome {
   const char* end = nullptr;  // "won" or "lost"; null when the cycle did not come round
   int level = 0;              // the level played, 1-based
   float seconds = 0;          // of play
+  const char* why = "the next menu did not show";
+  Outcome& Failed(const char* reason) {
+    why = reason;
+    return *this;
+  }
 };
 
 // One cycle from the menu of a level to the menu of the next (or the same, after a loss).
@@ -74,10 +79,21 @@ Outcome Cycle(Game& game, bool aim) {
   Outcome out;
   out.level = game.Get<game::LevelFeature>().GetCurrentLevelId() + 1;
   test::PlaythroughDriver& d = game.driver();
-  // The shop replaces the main menu after the first start; its play button is the main menu's command.
-  if (!d.Tap("Canvas/MainMenuWindow/PlayButton"))
-    game.Get<game::MainMenuWindowViewModel>().StartLevelCommand.Execute();
-  if (!d.WaitForState(game::GameState::StartLevel, 10)) return out;
+  // A guide's circle stands over the control it asks for: a tap on it follows the guide (an upgrade, a
+  // purchase through its popup) until it is done.
+  d.Step(30);
+  for (int taps = 0; taps < 4 && d.Shown("Canvas/GuidWindow/Circle"); ++taps) {
+    d.Step(30);  // the circle settles
+    d.Tap("Canvas/GuidWindow/Circle");
+    d.Step(30);
+  }
+  // The shop replaces the main menu after the first start: its battle tab leads back to the play button.
+  if (!d.Shown("Canvas/MainMenuWindow/PlayButton")) {
+    d.Tap("Canvas/MenuOverlayWindow/TopBar/BattleTabButton");
+    d.Step(30);
+  }
+  if (!d.Tap("Canvas/MainMenuWindow/PlayButton")) return out.Failed("no play button");
+  if (!d.WaitForState(game::GameState::StartLevel, 10)) return out.Failed("Play did not start the level");
   // A losing player has a fifth of its health, so the enemies finish it in seconds instead of minutes.
   if (!aim && d.Level() && d.Level()->SpanwedPlayerFacade)
     d.Level()->SpanwedPlayerFacade->StatsSystem->Stats().SetStatValue(game::CharacterStatType::CurrentHp, 60);
@@ -90,13 +106,15 @@ Outcome Cycle(Game& game, bool aim) {
   }
   const bool won = d.State() == game::GameState::WonLevel;
   out.seconds = static_cast<float>(frames) * kDt;
-  if (!won && d.State() != game::GameState::LoseLevel) return out;
-  d.pointer().Idle();
-  d.Step(30);  // the window opens; its tweens run
-  if (won)
-    game.Get<game::LevelFeature>().LoadNextLevel();
-  else
-    game.Get<game::LevelFeature>().RestartLevel();
+  if (!won && d.State() != game::GameState::LoseLevel) return out.Failed("neither won nor lost in time");
+  if (d.hand().holding()) d.pointer().Release();
+  // The window's button: the reward claimed once, or the restart.
+  const char* button =
+      won ? "Canvas/WonWindow/Panel/NoThanksButton" : "Canvas/LoseWindow/Panel/NoThanksButton";
+  if (!d.StepUntil([&] { return d.Shown(button) != nullptr; }, kMaxFrames))
+    return out.Failed("the won or lost window did not show");
+  d.Step(30);  // its tweens
+  d.Tap(button);
   if (d.StepUntil([&] { return game.AtMenu(); }, kMaxFrames)) out.end = won ? "won" : "lost";
   return out;
 }
@@ -119,7 +137,8 @@ int main(int argc, char** argv) {
     for (int c = 1; !failed && c <= cycles; ++c) {
       const Outcome outcome = Cycle(game, c % 4 != 0);
       if (!outcome.end) {
-        std::fprintf(stderr, "soak: cycle %d did not come back to the menu\n", c);
+        std::fprintf(stderr, "soak: cycle %d (Level_%d) did not come back to the menu: %s\n", c,
+                     outcome.level, outcome.why);
         failed = 1;
         break;
       }
