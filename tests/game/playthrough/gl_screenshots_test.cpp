@@ -1,6 +1,7 @@
 // The game's screens as a player sees them: the real root scene and levels in a 1280×720 window under Xvfb
-// with Mesa's software GL, reached by the game's own flow. Each frame is written as a PNG (its path printed)
-// and checked: not blank, and its texts there, saying what they should, with glyphs drawn in their place.
+// with Mesa's software GL, reached by the game's own flow through the scripted pointer. Each frame is written
+// as a PNG (its path printed) and checked: not blank, and its texts there, saying what they should, with
+// glyphs drawn in their place.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,12 +21,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/boot.h"
+#include "game/characters/enemy_facade.h"
+#include "game/characters/player_character_facade.h"
+#include "game/characters/state/character_state_system.h"
+#include "game/characters/stats/i_character_stats_system.h"
 #include "game/composition/game_lifetime_scope.h"
 #include "game/composition/game_state_feature.h"
+#include "game/flow/level.h"
 #include "game/ui/hud/hud_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
 #include "tests/engine/render/shot.h"
 #include "tests/engine/save/save_dir.h"
+#include "tests/game/playthrough/playthrough_driver.h"
 
 namespace {
 
@@ -117,20 +124,89 @@ struct GlScreens : ::testing::Test {
 
 }  // namespace
 
-TEST_F(GlScreens, TheMainMenuThenTheFirstLevelInPlay) {
+// The fights run without drawing (the software GL takes its time); the frames looked at are drawn.
+TEST_F(GlScreens, TheMenuALevelInPlayTheWonWindowTheShopAndTheLostWindow) {
+  test::PlaythroughDriver driver(*loop, *root, kDt);
+  auto& render = loop->context().Service<engine::render::RenderSystem>();
+  auto drawn = [&](int frames) {
+    render.SetRenderer(target.renderer.get());
+    Step(frames);
+  };
   auto& menu = Resolve<game::MainMenuWindowViewModel>();
   ASSERT_TRUE(StepUntil([&] { return menu.IsOpend.Value(); })) << "the menu never opened";
-  Step(30);  // its tweens done
+  drawn(30);  // its tweens done
   {
     const test::Shot shot = Capture("menu");
     ExpectText(shot, "Canvas/MainMenuWindow/LevelPanel/LevelText", "Level 1");
     ExpectText(shot, "Canvas/MainMenuWindow/PlayButton/Label", "Play");
   }
 
-  menu.StartLevelCommand.Execute();
-  auto& hud = Resolve<game::HudWindowViewModel>();
-  ASSERT_TRUE(StepUntil([&] { return hud.IsOpend.Value(); })) << "Play never opened the HUD";
-  Step(120);
-  const test::Shot shot = Capture("level");
-  ExpectText(shot, "Canvas/HudWindow/Ammo/Count", "0/0");
+  // In play: the player in cover, an enemy stepped out and firing at it.
+  ASSERT_TRUE(driver.Tap("Canvas/MainMenuWindow/PlayButton"));
+  ASSERT_TRUE(driver.WaitForState(game::GameState::StartLevel, 3));
+  render.SetRenderer(nullptr);
+  auto firing = [&] {
+    for (const auto& enemy : driver.Level()->SpawnedEnemies)
+      if (enemy && enemy->StateSystem->CurrentStateType() == game::CharacterStateType::Aim) return true;
+    return false;
+  };
+  ASSERT_TRUE(driver.StepUntil(firing, 60 * 30)) << "no enemy ever stepped out to fire";
+  drawn(3);
+  {
+    const test::Shot shot = Capture("level");
+    auto& hud = Resolve<game::HudWindowViewModel>();
+    ExpectText(
+        shot, "Canvas/HudWindow/Ammo/Count",
+        std::to_string(hud.CurrentAmmoAmount.Value()) + "/" + std::to_string(hud.MaxAmmoAmount.Value()));
+    ExpectText(shot, "Canvas/HudWindow/GoToAimArea/Label", "AIM");
+  }
+
+  // Won, by stepping out and aiming at each enemy.
+  render.SetRenderer(nullptr);
+  ASSERT_TRUE(driver.FightUntil(game::GameState::WonLevel, true, 180 * 30)) << "not won in three minutes";
+  if (driver.hand().holding()) driver.pointer().Release();
+  drawn(45);
+  {
+    const test::Shot shot = Capture("won");
+    ExpectText(shot, "Canvas/WonWindow/Panel/Banner/Title", "Victory!");
+    ExpectText(shot, "Canvas/WonWindow/Panel/NoThanksButton/Label", "Claim");
+  }
+
+  // The next level's menu is the shop.
+  render.SetRenderer(nullptr);
+  ASSERT_TRUE(driver.Tap("Canvas/WonWindow/Panel/NoThanksButton"));
+  ASSERT_TRUE(
+      driver.StepUntil([&] { return driver.Shown("Canvas/WeaponsUpgradeWindow") != nullptr; }, 20 * 30));
+  drawn(45);
+  {
+    const test::Shot shot = Capture("shop");
+    ExpectText(shot, "Canvas/WeaponsUpgradeWindow/UpgradePanel/Name", "Colt");
+    ExpectText(shot, "Canvas/WeaponsUpgradeWindow/UpgradePanel/UpgradeButton/Caption", "Upgrade");
+  }
+
+  // Lost: a player with little health who stays out without aiming. The second level's guide first: a tap
+  // on its circle is a tap on the upgrade button it stands over.
+  render.SetRenderer(nullptr);
+  for (int taps = 0; taps < 4 && driver.Shown("Canvas/GuidWindow/Circle"); ++taps) {
+    Step(30);
+    driver.Tap("Canvas/GuidWindow/Circle");
+    Step(30);
+  }
+  if (!driver.Shown("Canvas/MainMenuWindow/PlayButton")) {
+    ASSERT_TRUE(driver.Tap("Canvas/MenuOverlayWindow/TopBar/BattleTabButton"));
+  }
+  ASSERT_TRUE(
+      driver.StepUntil([&] { return driver.Shown("Canvas/MainMenuWindow/PlayButton") != nullptr; }, 60));
+  ASSERT_TRUE(driver.Tap("Canvas/MainMenuWindow/PlayButton"));
+  ASSERT_TRUE(driver.WaitForState(game::GameState::StartLevel, 3));
+  driver.Level()->SpanwedPlayerFacade->StatsSystem->Stats().SetStatValue(game::CharacterStatType::CurrentHp,
+                                                                         60);
+  ASSERT_TRUE(driver.FightUntil(game::GameState::LoseLevel, false, 180 * 30)) << "not lost in three minutes";
+  driver.pointer().Release();
+  drawn(45);
+  {
+    const test::Shot shot = Capture("lost");
+    ExpectText(shot, "Canvas/LoseWindow/Panel/Banner/Title", "You died");
+    ExpectText(shot, "Canvas/LoseWindow/Panel/ReviveButton/Label", "Revive");
+  }
 }

@@ -13,6 +13,8 @@
 #include "game/composition/game_state_feature.h"
 #include "game/data/configs/camera_config.h"
 #include "game/flow/levels_factory.h"
+#include "game/ui/shop/weapon_item_view_model.h"
+#include "game/ui/shop/weapons_container_view_model.h"
 #include "tests/game/playthrough/touch_hand.h"
 
 namespace test {
@@ -47,6 +49,30 @@ class PlaythroughDriver {
     engine::Object* object = Shown(path);
     if (object) pointer_->Tap(engine::ui::RectOf(*object).ComputeScreenRect().center());
     return object != nullptr;
+  }
+
+  // Waits (at most `maxFrames`) for the control at `path` to show, taps it and lets the tap land.
+  bool TapWhenShown(const char* path, int maxFrames) {
+    if (!StepUntil([&] { return Shown(path) != nullptr; }, maxFrames) || !Tap(path)) return false;
+    Step(2);
+    return true;
+  }
+  // The shop's row of `name`, tapped where it shows.
+  bool TapRow(game::WeaponName name) {
+    for (const auto& row :
+         root_.container().Resolve<game::WeaponsContainerViewModel>().SpawnedWeaponItemViewModels)
+      if (row && row->WeaponConfig->Name == name) {
+        pointer_->Tap(engine::ui::RectOf(row->object()).ComputeScreenRect().center());
+        Step(2);
+        return true;
+      }
+    return false;
+  }
+  // A finger still down from the fight lifts before the windows are tapped.
+  void LiftFinger() {
+    if (!hand_.holding()) return;
+    pointer_->Release();
+    Step();
   }
 
   void Step(int frames = 1) {

@@ -38,29 +38,9 @@ struct Playthrough : test::LevelPlay {
   }
   int CurrentLevel() { return save().GetLevelSaveData().CurrentLevel.Value(); }
   bool Shows(const char* path) { return driver->Shown(path) != nullptr; }
-  // Waits for the control at `path` to show, then taps it.
-  bool TapWhenShown(const char* path) {
-    if (!driver->StepUntil([&] { return Shows(path); }, kMaxWait) || !driver->Tap(path)) return false;
-    Step(2);
-    return true;
-  }
-  // The shop's row of `name`, tapped where it shows.
-  bool TapRow(game::WeaponName name) {
-    for (const auto& row :
-         root->container().Resolve<game::WeaponsContainerViewModel>().SpawnedWeaponItemViewModels)
-      if (row && row->WeaponConfig->Name == name) {
-        driver->pointer().Tap(engine::ui::RectOf(row->object()).ComputeScreenRect().center());
-        Step(2);
-        return true;
-      }
-    return false;
-  }
-  // A finger still down from the fight lifts before the windows are tapped.
-  void LiftFinger() {
-    if (!driver->hand().holding()) return;
-    driver->pointer().Release();
-    Step();
-  }
+  bool TapWhenShown(const char* path) { return driver->TapWhenShown(path, kMaxWait); }
+  bool TapRow(game::WeaponName name) { return driver->TapRow(name); }
+  void LiftFinger() { driver->LiftFinger(); }
   // Stays out of cover without aiming until shot down, a fifth of its health left (as above).
   bool LoseByStayingOut() {
     Player().StatsSystem->Stats().SetStatValue(game::CharacterStatType::CurrentHp, 60);
