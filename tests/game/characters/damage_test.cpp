@@ -107,8 +107,9 @@ TEST_P(DamageTableTest, ABodyPartScalesTheShotAndPassesItOn) {
   EXPECT_EQ(shown.crosshairHits, c.hits)
       << "the player's crosshair marks every enemy hit that leaves it alive";
   EXPECT_EQ(shown.numbers, c.hits);
-  if (c.hits > 0)
+  if (c.hits > 0) {
     EXPECT_NEAR(shown.lastNumber, 60 - c.hpAfter, 1e-4f) << "the number shows the scaled damage";
+  }
 }
 
 // Gangster_1 has 60 health; the head's factor is 3, the chest's 1.1, the pelvis's 1.

@@ -57,7 +57,9 @@ TEST_F(Playthrough, TheFirstLevelIsWonBySteppingOutAndAimingAtEachEnemy) {
   ASSERT_TRUE(driver->FightUntil(GameState::WonLevel, true, kMaxFrames));
   EXPECT_EQ(Level().CurrentWave, static_cast<int>(Level().EnemiesWavies.size()));
   for (game::EnemyFacade* enemy : Enemies()) {
-    if (enemy) EXPECT_TRUE(enemy->StatsSystem->IsKilled());
+    if (enemy) {
+      EXPECT_TRUE(enemy->StatsSystem->IsKilled());
+    }
   }
   EXPECT_FALSE(Player().StatsSystem->IsKilled());
   Step();
