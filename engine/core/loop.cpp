@@ -18,6 +18,7 @@ Loop::~Loop() {
 void Loop::Step(float dt) {
   FrameContext& f = *context_;
   Time& t = f.time;
+  if (t.captureFramerate > 0) dt = 1.0f / static_cast<float>(t.captureFramerate);
   t.unscaledDeltaTime = dt;
   t.deltaTime = dt * t.timeScale;
   t.unscaledTime += dt;

@@ -16,6 +16,9 @@ struct Time {
   float fixedDeltaTime = kFixedDeltaTime;
   float timeScale = 1;
   int64_t frameCount = 0;
+  // Above 0: every frame advances the clocks by exactly 1 / captureFramerate, whatever dt the loop is
+  // given, so a recording gets evenly spaced frames however long each takes to draw.
+  int captureFramerate = 0;
   double fixedTime = 0;
   bool inFixedStep = false;
 };

@@ -86,6 +86,10 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   return WorldToScreenPoint(world, RunningScreen());
 }
 
+bool Camera::Render(const Color& background, std::vector<uint8_t>& rgba, int& width, int& height) const {
+  return Frame().Service<render::RenderSystem>().RenderCamera(*this, background, rgba, width, height);
+}
+
 void Camera::Register(io::ComponentRegistry& registry) {
   registry.Register<Camera>("Camera", [](Camera& c, const io::Reader& r) {
     r.Get("fieldOfView", c.fieldOfView);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -46,6 +47,9 @@ class Camera : public Component {
   // The running renderer's screen, in pixels.
   glm::ivec2 screenSize() const;
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  // Draws what this camera sees, now and alone, over a flat `background` into an image of the running
+  // renderer's screen size: RGBA8 rows top-down, the alpha as drawn. False without pixels (headless).
+  bool Render(const Color& background, std::vector<uint8_t>& rgba, int& width, int& height) const;
 
   // "Camera": {"fieldOfView": 60, "near": 0.3, "far": 1000, "cullingMask": ["Default", "Player"],
   //            "depth": 0, "clearColor": [r, g, b, a]}

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -175,8 +174,7 @@ bool GlRenderer::Init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   atlas_->ClearDirty();
 
-  glGenFramebuffers(1, &target_);
-  ResizeTarget(screenSize());
+  target_.Resize(screenSize());
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -196,9 +194,8 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &overlayVao_);
   glDeleteTextures(1, &atlasTexture_);
   if (!textures_.empty()) glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
-  glDeleteRenderbuffers(1, &targetColor_);
-  glDeleteRenderbuffers(1, &targetDepth_);
-  glDeleteFramebuffers(1, &target_);
+  target_.Release();
+  viewTarget_.Release();
   glDeleteProgram(solid_.id);
   glDeleteProgram(sky_.id);
   glDeleteProgram(overlay_.id);
@@ -210,25 +207,10 @@ glm::ivec2 GlRenderer::screenSize() const {
   return {std::max(w, 1), std::max(h, 1)};
 }
 
-void GlRenderer::ResizeTarget(glm::ivec2 size) {
-  if (size == targetSize_) return;
-  targetSize_ = size;
-  if (!targetColor_) glGenRenderbuffers(1, &targetColor_);
-  if (!targetDepth_) glGenRenderbuffers(1, &targetDepth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, targetColor_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-  glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-  glBindFramebuffer(GL_FRAMEBUFFER, target_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
-}
-
 void GlRenderer::Begin() {
   atlas_->BeginFrame();
   frameSize_ = screenSize();
-  ResizeTarget(frameSize_);
-  glBindFramebuffer(GL_FRAMEBUFFER, target_);
+  target_.Resize(frameSize_);
   glViewport(0, 0, frameSize_.x, frameSize_.y);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -411,7 +393,7 @@ void GlRenderer::FlushOverlay() {
 
 void GlRenderer::End() {
   FlushOverlay();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, target_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, frameSize_.x, frameSize_.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
@@ -446,23 +428,9 @@ TextureId GlRenderer::LoadTexture(const std::string& path) {
 }
 
 bool GlRenderer::Capture(std::vector<uint8_t>& rgba, int& width, int& height) {
-  width = targetSize_.x;
-  height = targetSize_.y;
-  const size_t row = static_cast<size_t>(width) * 4;
-  rgba.resize(row * height);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, target_);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  // GL reads bottom-up; images are top-down.
-  std::vector<uint8_t> swap(row);
-  for (int y = 0; y < height / 2; ++y) {
-    uint8_t* a = rgba.data() + y * row;
-    uint8_t* b = rgba.data() + (height - 1 - y) * row;
-    std::memcpy(swap.data(), a, row);
-    std::memcpy(a, b, row);
-    std::memcpy(b, swap.data(), row);
-  }
+  width = target_.size.x;
+  height = target_.size.y;
+  ReadTopDown(target_.framebuffer, target_.size, rgba);
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // what the window shows has no transparency
   return glGetError() == GL_NO_ERROR;
 }

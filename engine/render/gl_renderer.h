@@ -8,6 +8,7 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include "engine/render/gl_offscreen.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_layout.h"
@@ -37,6 +38,8 @@ class GlRenderer : public Renderer {
   void End() override;
   TextureId LoadTexture(const std::string& path) override;
   bool Capture(std::vector<uint8_t>& rgba, int& width, int& height) override;
+  bool RenderView(const View& view, std::span<const Solid> solids, const Color& background,
+                  std::vector<uint8_t>& rgba, int& width, int& height) override;
 
  private:
   struct Mesh {
@@ -66,7 +69,6 @@ class GlRenderer : public Renderer {
 
   GlRenderer(SDL_Window* window, std::unique_ptr<GlyphAtlas> atlas);
   bool Init();
-  void ResizeTarget(glm::ivec2 size);
   void DrawSky(const View& view);
   void PushQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, const Color& color, float kind, GLuint texture);
   void FlushOverlay();
@@ -81,8 +83,8 @@ class GlRenderer : public Renderer {
   GLuint overlayVao_ = 0, overlayVbo_ = 0;
   size_t overlayCapacity_ = 0;  // vertices the buffer holds
   GLuint atlasTexture_ = 0;
-  GLuint target_ = 0, targetColor_ = 0, targetDepth_ = 0;
-  glm::ivec2 targetSize_{0, 0};
+  GlOffscreen target_;          // the window's frame
+  GlOffscreen viewTarget_;      // one camera drawn alone (RenderView)
   glm::ivec2 frameSize_{0, 0};  // of the frame being drawn
   std::vector<OverlayVertex> vertices_;
   std::vector<Batch> batches_;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
@@ -47,7 +48,20 @@ bool WritePng(const std::string& path, const std::vector<uint8_t>& rgba, int wid
                static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4, rgba.size());
     return false;
   }
-  if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+  // Encoded into memory first: stb's own file writer does not check its writes, and a full disk must not
+  // pass for a saved image.
+  std::string png;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) {
+    log::Error("cannot write {}: the PNG encoder failed", path);
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  if (out) out.close();
+  if (!out) {
     log::Error("cannot write {}: {}", path, std::strerror(errno));
     return false;
   }

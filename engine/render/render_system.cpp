@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/frame_context.h"
 #include "engine/core/object.h"
@@ -70,6 +71,20 @@ void RenderSystem::RemoveOverlay(OverlayId id) {
   }
 }
 
+void RenderSystem::CollectSolids(const Camera& camera) {
+  solids_.clear();
+  for (const MeshRenderer* m : meshes_)
+    if (camera.Sees(m->object().layer())) solids_.push_back(m->SolidSeenFrom(camera.transform()));
+}
+
+bool RenderSystem::RenderCamera(const Camera& camera, const Color& background, std::vector<uint8_t>& rgba,
+                                int& width, int& height) {
+  assert(!drawing_ && "a camera is rendered alone between frames");
+  CollectSolids(camera);
+  return renderer_->RenderView(camera.ViewFor(renderer_->screenSize()), solids_, background, rgba, width,
+                               height);
+}
+
 void RenderSystem::Draw() {
   Renderer& r = *renderer_;
   const glm::ivec2 screen = r.screenSize();
@@ -86,9 +101,7 @@ void RenderSystem::Draw() {
     View view = camera->ViewFor(screen);
     view.clearColor = first;
     first = false;
-    solids_.clear();
-    for (const MeshRenderer* m : meshes_)
-      if (camera->Sees(m->object().layer())) solids_.push_back(m->SolidSeenFrom(camera->transform()));
+    CollectSolids(*camera);
     r.Draw3D(view, solids_);
   }
 

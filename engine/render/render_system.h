@@ -42,6 +42,11 @@ class RenderSystem {
   // One frame; the Render phase calls it.
   void Draw();
 
+  // Draws `camera` alone, enabled or not, over a flat `background` into an image of the screen's size and
+  // reads it back (Renderer::RenderView). False without pixels (the null renderer). Not while drawing.
+  bool RenderCamera(const Camera& camera, const Color& background, std::vector<uint8_t>& rgba, int& width,
+                    int& height);
+
  private:
   friend class engine::Camera;
   friend class engine::MeshRenderer;
@@ -56,6 +61,7 @@ class RenderSystem {
     std::function<void(Renderer&)> draw;  // empty once removed while drawing
   };
   void Insert(Overlay overlay);
+  void CollectSolids(const Camera& camera);  // into solids_
 
   NullRenderer null_;
   Renderer* renderer_ = &null_;

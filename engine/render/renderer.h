@@ -74,6 +74,16 @@ class Renderer {
   virtual TextureId LoadTexture(const std::string& path) = 0;
   // The last finished frame as RGBA8 rows top-down; false when the backend has no pixels.
   virtual bool Capture(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+  // Draws one view alone into an offscreen image of the view's viewport size, cleared to `background`
+  // (a flat colour: no sky; the light and fog still follow view.clear), and reads it back as RGBA8 rows
+  // top-down with the alpha as drawn. The window's frame is untouched. False when there are no pixels,
+  // as in a backend without a GPU (the null one).
+  virtual bool RenderView(const View& /*view*/, std::span<const Solid> /*solids*/,
+                          const Color& /*background*/, std::vector<uint8_t>& /*rgba*/, int& width,
+                          int& height) {
+    width = height = 0;
+    return false;
+  }
 };
 
 // PNG writing of captured pixels (stb_image_write).
