@@ -9,6 +9,7 @@
 #include "app/leak_suppressions.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer_audio_backend.h"
+#include "engine/core/developer_options.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/input/input_system.h"
@@ -27,6 +28,7 @@ struct Options {
   long frames = -1;  // run until closed
   std::string assets = HC_ASSETS_DIR;
   std::string capture;  // PNG of the last frame, written at exit
+  bool developer = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -42,6 +44,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.assets = argv[++i];
     } else if (a == "--capture" && i + 1 < argc) {
       o.capture = argv[++i];
+    } else if (a == "--developer") {
+      o.developer = true;
     } else {
       return false;
     }
@@ -72,6 +76,7 @@ int Run(const Options& opt) {
     engine::platform::DrawRewardedOverlay(f.Service<engine::platform::Platform>().ads, r);
   });
 
+  f.Service<engine::DeveloperOptions>().enabled = opt.developer;
   game::PrepareEngine(loop, opt.assets);
   // Before the menu: authored data that breaks would otherwise surface only when the game reaches it.
   if (const std::vector<std::string> problems = game::CheckAuthoredData(loop); !problems.empty()) {
@@ -116,7 +121,9 @@ int Run(const Options& opt) {
 int main(int argc, char** argv) {
   Options opt;
   if (!ParseOptions(argc, argv, opt)) {
-    std::fprintf(stderr, "usage: hardcover [--headless] [--frames N] [--assets DIR] [--capture FILE.png]\n");
+    std::fprintf(
+        stderr,
+        "usage: hardcover [--headless] [--frames N] [--assets DIR] [--capture FILE.png] [--developer]\n");
     return 2;
   }
   int code = 0;

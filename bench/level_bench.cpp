@@ -21,6 +21,7 @@
 #include "game/flow/levels_factory.h"
 #include "game/flow/register_flow_components.h"
 #include "game/services/save_feature.h"
+#include "game/tools/register_tools_components.h"
 #include "game/ui/loading_window_view_model.h"
 
 namespace {
@@ -49,6 +50,7 @@ struct Game {
   Game() {
     engine::io::ComponentRegistry& registry = loop.scenes().loader().registry();
     game::RegisterFlowComponents(registry);
+    game::RegisterToolsComponents(registry);  // the levels' turning sky and sign
     engine::Camera::Register(registry);
     engine::MeshRenderer::Register(registry);
     engine::RegisterCameraComponents(registry);

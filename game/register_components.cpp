@@ -26,6 +26,7 @@
 #include "game/services/guid/guid_feature.h"
 #include "game/services/guid/upgrade_weapon_actions_handler.h"
 #include "game/services/save_feature.h"
+#include "game/tools/register_tools_components.h"
 #include "game/ui/register_ui_components.h"
 #include "game/weapons/register_weapon_components.h"
 
@@ -56,6 +57,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry) {
   RegisterCharacterComponents(registry);
   game::RegisterUiComponents(registry);
   RegisterWeaponComponents(registry);
+  RegisterToolsComponents(registry);
   RegisterFlowTasks();
   RegisterAiTasks(engine::Frame().Service<engine::graph::TaskRegistry>());
 }

@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "engine/bus/message_bus.h"
+#include "engine/core/developer_options.h"
 #include "engine/core/frame_context.h"
 #include "engine/di/builder.h"
 #include "engine/input/input_system.h"
 #include "engine/io/component_registry.h"
 #include "engine/physics/world.h"
+#include "engine/render/render_system.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_starter.h"
 #include "game/composition/game_state_feature.h"
@@ -123,6 +125,9 @@ void GameLifetimeScope::Configure(engine::di::Builder& builder) {
   builder.Register<engine::bus::MessageBus>(engine::di::Lifetime::Singleton);
   // The engine's physics world, whose rays the weapons cast.
   builder.RegisterInstance(engine::Frame().Service<engine::physics::World>());
+  // The engine's drawing and developer switches, which the developer tools read.
+  builder.RegisterInstance(engine::Frame().Service<engine::render::RenderSystem>());
+  builder.RegisterInstance(engine::Frame().Service<engine::DeveloperOptions>());
   RegisterInstances(builder);
   RegisterConfigs(builder);
   RegisterFeatures(builder);

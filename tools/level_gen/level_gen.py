@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the level scenes assets/scenes/Level_1.json .. Level_10.json and the build list.
+"""Writes the level scenes assets/scenes/Level_1.json .. Level_10.json, the build list and the scenery
+templates the levels place (assets/templates/scenery: the turning sky and sign).
 
 Each level is a small walled arena seen from behind the player: the player's cover route runs up the
 middle, the enemies' covers lie ahead of each player point, and a themed set of props lines the walls.
@@ -17,6 +18,7 @@ import re
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENES = os.path.join(ROOT, "assets", "scenes")
+SCENERY = os.path.join(ROOT, "assets", "templates", "scenery")
 
 PLAYER_Z0 = 3.0     # first player cover point
 STAGE_STEP = 5.5    # how far each move carries the player
@@ -27,6 +29,10 @@ WALL_THICK = 0.5
 # The level's navigation mesh, built as it loads for the characters' size from the solids under
 # "Environment": the ground, with its walls, props and cover blocks as obstacles.
 NAV_SURFACE = {"type": "NavMeshSurface", "agentRadius": 0.35, "agentHeight": 1.8}
+# The sky: a ring of flat clouds around the arena that turns slowly, each cloud kept square to the view.
+SKY_RADIUS = 80.0
+SKY_CLOUDS = 12
+CLOUD_COLOR = "#f3f5f7"
 
 
 def r(v):
@@ -139,6 +145,37 @@ def prop_statue(n, x, z, yaw, pal):
     return [solid(f"Plinth_{n}", (x, z), [1.0, 1.0, 1.0], pal["prop2"], yaw),
             {"name": f"Statue_{n}", "position": [r(x), 1.9, r(z)],
              "components": [mesh("Capsule", pal["prop"], [0.6, 0.9, 0.6])]}]
+
+
+def sky_template():
+    """Clouds on a ring that turns 1.5 degrees a second about its centre, each cloud facing along the view:
+    flattened spheres, a broad middle puff and two smaller ones beside it."""
+    clouds = []
+    for i in range(SKY_CLOUDS):
+        angle = math.radians(360.0 * i / SKY_CLOUDS + 8.0 * (i % 3))
+        height = 12.0 + 3.0 * ((i * 7) % 4)
+        width = 16.0 + 6.0 * ((i * 5) % 3) / 2.0
+        puffs = [mesh("Sphere", CLOUD_COLOR, [width, width * 0.28, 1.0]),
+                 mesh("Sphere", CLOUD_COLOR, [width * 0.5, width * 0.3, 1.0], [-width * 0.22, width * 0.1, -0.2]),
+                 mesh("Sphere", CLOUD_COLOR, [width * 0.45, width * 0.26, 1.0], [width * 0.2, width * 0.08, -0.2])]
+        for puff in puffs:
+            puff["unlit"] = True
+        clouds.append({"name": f"Cloud_{i + 1}",
+                       "position": [r(SKY_RADIUS * math.sin(angle)), r(height), r(SKY_RADIUS * math.cos(angle))],
+                       "components": puffs + [{"type": "RotateToCamera"}]})
+    sky = {"name": "Sky", "components": [{"type": "RotateSky", "RotateSpeed": 1.5}], "children": clouds}
+    # The clouds take the camera service from the scope of the scene that places the sky.
+    return {"object": sky, "inject": [f"Sky/{c['name']}" for c in clouds]}
+
+
+def sign_template():
+    """A board spinning slowly on a pole, to stand on a wall top."""
+    board = {"name": "Board", "position": [0, 1.9, 0],
+             "components": [mesh("Box", "#2b2f38", [4.4, 1.8, 0.24]), mesh("Box", "#f2c230", [4.0, 1.4, 0.3]),
+                            mesh("Box", "#b8423a", [3.0, 0.3, 0.36]), {"type": "Rotate", "y": 0.3}]}
+    sign = {"name": "Sign", "components": [mesh("Cylinder", "#2b2f38", [0.26, 0.5, 0.26], [0, 0.5, 0])],
+            "children": [board]}
+    return {"object": sign}
 
 
 PROPS = {
@@ -334,6 +371,7 @@ class Builder:
         mid = (depth + near) / 2
         half = self.width / 2
         h = self.level.get("wall_height", WALL_HEIGHT)
+        self.depth, self.far_wall_top = depth, h + 1.5
         objects = [
             {"name": "Ground", "position": [0, 0, r(mid)],
              "components": [mesh("Plane", pal["ground"], [self.width + 2 * WALL_THICK, 1, length])]},
@@ -435,6 +473,14 @@ class Builder:
             {"name": "Cover", "children": self.cover_objects},
             spawner, preview, enemies, {"name": "Characters"},
         ]
+        # Scenery outside "Environment", so nothing collides with it: the sky turns over the arena's middle,
+        # and the sign turns on the far wall.
+        objects += [
+            {"template": "templates/scenery/Sky.json", "name": "Sky", "position": [0, 0, r(self.depth / 2)],
+             "rotation": euler(0, 29 * self.index)},
+            {"template": "templates/scenery/TurningSign.json", "name": "Sign",
+             "position": [0, r(self.far_wall_top), r(self.depth + WALL_THICK / 2)]},
+        ]
         return {"objects": objects, "inject": []}
 
 
@@ -454,6 +500,10 @@ def main():
         names.append(name)
     with open(os.path.join(SCENES, "build.json"), "w") as f:
         f.write(json.dumps(names) + "\n")
+    os.makedirs(SCENERY, exist_ok=True)
+    for name, doc in (("Sky", sky_template()), ("TurningSign", sign_template())):
+        with open(os.path.join(SCENERY, name + ".json"), "w") as f:
+            f.write(dump(doc) + "\n")
 
 
 if __name__ == "__main__":

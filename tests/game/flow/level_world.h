@@ -30,6 +30,7 @@
 #include "game/flow/levels_factory.h"
 #include "game/flow/register_flow_components.h"
 #include "game/services/save_feature.h"
+#include "game/tools/register_tools_components.h"
 #include "game/ui/loading_window_view_model.h"
 #include "tests/game/services/save_records.h"
 
@@ -62,6 +63,7 @@ class FlowRootScope : public engine::di::LifetimeScope {
 // physics.
 inline void RegisterLevelComponents(engine::io::ComponentRegistry& registry) {
   game::RegisterFlowComponents(registry);
+  game::RegisterToolsComponents(registry);  // the levels' turning sky and sign
   engine::Camera::Register(registry);
   engine::MeshRenderer::Register(registry);
   engine::RegisterCameraComponents(registry);
