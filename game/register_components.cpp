@@ -21,6 +21,7 @@
 #include "game/composition/register_flow_tasks.h"
 #include "game/flow/register_flow_components.h"
 #include "game/services/camera_feature.h"
+#include "game/services/cheats_feature.h"
 #include "game/services/money.h"
 #include "game/services/guid/buy_new_weapon_guid_actions_handler.h"
 #include "game/services/guid/guid_feature.h"
@@ -47,6 +48,7 @@ void RegisterComponents(engine::io::ComponentRegistry& registry) {
   engine::tween::RegisterTweenComponents(registry);
   registry.Register<SaveFeature>("SaveFeature", &ReadSaveFeatureFields);
   CameraFeature::Register(registry);
+  CheatsFeature::Register(registry);
   Money::Register(registry);
   GuidFeature::Register(registry);
   UpgradeWeaponActionsHandler::Register(registry);

@@ -24,6 +24,7 @@
 #include "game/flow/player_factory.h"
 #include "game/flow/player_feature.h"
 #include "game/services/camera_feature.h"
+#include "game/services/cheats_feature.h"
 #include "game/services/cursor_feature.h"
 #include "game/services/guid/guid_feature.h"
 #include "game/services/money_feature.h"
@@ -70,6 +71,7 @@ void GameLifetimeScope::Register(engine::io::ComponentRegistry& registry) {
       "GameLifetimeScope", [](GameLifetimeScope& s, const engine::io::Reader& r) {
         r.Get("autoRun", s.autoRun);
         r.Need("_saveFeature", s._saveFeature);
+        r.Need("_cheatsFeature", s._cheatsFeature);
         r.Need("_cameraFeature", s._cameraFeature);
         r.Need("_gameBehavior", s._gameBehavior);
         r.Need("_configsFeature", s._configsFeature);
@@ -139,6 +141,7 @@ void GameLifetimeScope::Configure(engine::di::Builder& builder) {
 
 void GameLifetimeScope::RegisterInstances(engine::di::Builder& builder) {
   builder.RegisterInstance(Required(_saveFeature, *this, "_saveFeature"));
+  builder.RegisterInstance(Required(_cheatsFeature, *this, "_cheatsFeature"));
   builder.RegisterInstance(Required(_cameraFeature, *this, "_cameraFeature"));
   builder.RegisterInstance(Required(_gameBehavior, *this, "_gameBehavior"));
   builder.RegisterInstance(Required(_configsFeature, *this, "_configsFeature"));

@@ -15,6 +15,7 @@ class ComponentRegistry;
 namespace game {
 
 class SaveFeature;
+class CheatsFeature;
 class CameraFeature;
 class GameBehavior;
 class ConfigsFeature;
@@ -35,6 +36,7 @@ class GuidWindowView;
 class GameLifetimeScope : public engine::di::LifetimeScope {
  public:
   engine::Ref<SaveFeature> _saveFeature;
+  engine::Ref<CheatsFeature> _cheatsFeature;
   engine::Ref<CameraFeature> _cameraFeature;
   engine::Ref<GameBehavior> _gameBehavior;
   engine::Ref<ConfigsFeature> _configsFeature;
