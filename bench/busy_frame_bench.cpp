@@ -92,7 +92,7 @@ class Fight {
       Immortal(*level_->SpanwedPlayerFacade);
       for (const auto& enemy : level_->SpawnedEnemies) Immortal(*enemy);
     }
-    hand_ = std::make_unique<test::TouchHand>(script_, root_->container().Resolve<game::CameraConfig>(), kDt);
+    hand_ = std::make_unique<test::TouchHand>(script_, root_->container(), kDt);
     // Into the fight: cover taken, the player stepped out on its target, enemies cycling their bursts.
     for (int i = 0; i < 600; ++i) Step();
     AddTimers();

@@ -278,6 +278,21 @@ def slot_xs(count, width, stage):
     return [r(-span / 2 + gap * (i + 0.5) + shift) for i in range(count)]
 
 
+def segment_hits_box(a, b, box):
+    """Whether the segment a-b on the ground crosses the rectangle (x0, x1, z0, z1)."""
+    t0, t1 = 0.0, 1.0
+    for lo, hi, p, d in ((box[0], box[1], a[0], b[0] - a[0]), (box[2], box[3], a[1], b[1] - a[1])):
+        if abs(d) < 1e-9:
+            if p < lo or p > hi:
+                return False
+            continue
+        u0, u1 = sorted(((lo - p) / d, (hi - p) / d))
+        t0, t1 = max(t0, u0), min(t1, u1)
+        if t0 > t1:
+            return False
+    return True
+
+
 class Builder:
     def __init__(self, index, level):
         self.index = index
@@ -313,6 +328,9 @@ class Builder:
             # Step out toward the middle of the arena.
             direction = "Right" if x < 0 else "Left"
             pose = "Sit" if i % 2 == 0 or self.index % 3 else "Stay"
+            # A tall block at a later point must not hide the enemies fought from the earlier ones.
+            if pose == "Stay" and self.hides_an_enemy(x + (0.15 if direction == "Left" else -0.15), z + 0.75, 0):
+                pose = "Sit"
             paths.append(self.cover(f"Player_{i + 1}", x, z, 0, pose, direction))
         return paths
 
@@ -324,24 +342,58 @@ class Builder:
                 x = px + (2.2 if x >= px else -2.2)
         return r(max(-self.width / 2 + 1.5, min(self.width / 2 - 1.5, x)))
 
-    def enemies(self):
+    def eye(self, stage):
+        """Where the player aims from at a stage's point: stepped out toward the middle, the camera behind."""
+        px = self.level["player"][stage]
+        return (px + (1.1 if px < 0 else -1.1), PLAYER_Z0 + STAGE_STEP * stage - 1.5)
+
+    def hides_an_enemy(self, box_x, box_z, first_stage, own=None):
+        """Whether a tall block centred at (box_x, box_z) would hide an enemy of `first_stage` or later,
+        stepped out to fire, from the player's aim at that enemy's stage: an enemy no shot could reach."""
+        box = (box_x - 0.55 - 0.3, box_x + 0.55 + 0.3, box_z - 0.3 - 0.3, box_z + 0.3 + 0.3)  # + half a body
+        for st, row in self.enemy_places().items():
+            if st < first_stage or st >= len(self.level["player"]):
+                continue
+            for ex, ez in row:
+                if (ex, ez) != own and segment_hits_box(self.eye(st), (ex + (0.9 if ex < 0 else -0.9), ez), box):
+                    return True
+        return False
+
+    def enemy_places(self):
+        """The enemy covers (x, z) of each stage, a row ahead of the player's point."""
+        stages = self.stages()
+        places = {}
+        for st in sorted(set(stages)):
+            count = max(len(k) for (_, k), s_ in zip(self.level["waves"], stages) if s_ == st)
+            player_z = PLAYER_Z0 + STAGE_STEP * st
+            row = []
+            for i, x in enumerate(slot_xs(count, self.width, st)):
+                z = player_z + ENEMY_AHEAD + (1.8 if i % 2 else 0.0)
+                row.append((self.clear_of_player(x, z), z))
+            places[st] = row
+        return places
+
+    def stages(self):
         # Waves fought from the same player point share one row of covers ahead of it.
         stages, stage = [], 0
         for w, (moves, kinds) in enumerate(self.level["waves"]):
             if moves and w > 0:
                 stage += 1
             stages.append(stage)
+        return stages
+
+    def enemies(self):
+        stages = self.stages()
+        stage = stages[-1]
         slots = {}
-        for st in set(stages):
-            count = max(len(k) for (_, k), s_ in zip(self.level["waves"], stages) if s_ == st)
-            player_z = PLAYER_Z0 + STAGE_STEP * st
+        for st, row_places in self.enemy_places().items():
             row = []
-            for i, x in enumerate(slot_xs(count, self.width, st)):
-                z = player_z + ENEMY_AHEAD + (1.8 if i % 2 else 0.0)
-                x = self.clear_of_player(x, z)
+            for i, (x, z) in enumerate(row_places):
                 # Facing the player: the right axis points to -x, so "Left" steps toward +x.
                 direction = "Left" if x < 0 else "Right"
                 pose = "Stay" if (i + st + self.index) % 3 == 0 else "Sit"
+                if pose == "Stay" and self.hides_an_enemy(x - 0.15 if x < 0 else x + 0.15, z - 0.75, st, (x, z)):
+                    pose = "Sit"
                 path = self.cover(f"Enemy_{st + 1}_{i + 1}", x, z, 180, pose, direction, 0.9)
                 row.append((x, z, path))
             slots[st] = row

@@ -26,7 +26,7 @@ class PlaythroughDriver {
         root_(root),
         dt_(dt),
         pointer_(std::make_unique<engine::input::ScriptedPointer>(engine::input::CurrentInput())),
-        hand_(*pointer_, root.container().Resolve<game::CameraConfig>(), dt) {}
+        hand_(*pointer_, root.container(), dt) {}
 
   engine::input::ScriptedPointer& pointer() { return *pointer_; }
   TouchHand& hand() { return hand_; }

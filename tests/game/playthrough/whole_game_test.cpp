@@ -96,8 +96,9 @@ struct WholeGame : test::LevelPlay {
 
 }  // namespace
 
-// Disabled: the touch hand wins the first two levels but not the third, where it aims through the third
-// wave for over a minute without a kill and is shot down. Enable it once the hand (or the level) wins.
+// Disabled: the touch hand, with no upgrades beyond the guides', wins the first six levels but mostly
+// loses the seventh's last wave (five enemies) and the eighth. Enable it once the hand (or the levels' pay
+// for upgrades) wins them.
 TEST_F(WholeGame, DISABLED_EveryLevelWonInOrderFromAFreshSaveThenTheWrapToTheFirst) {
   BootGame();
   const int levels = static_cast<int>(game::CountLevelScenes());
