@@ -28,6 +28,7 @@ namespace test {
 class TouchHand {
  public:
   static constexpr const char* kAimArea = "Canvas/HudWindow/GoToAimArea";
+  static constexpr int kPatienceFrames = 45;
 
   // The hand of the root scope's player: its cameras' look speed, the physics its eye sights with.
   TouchHand(engine::input::ScriptedPointer& script, engine::di::Resolver& root, float dt)
@@ -57,6 +58,14 @@ class TouchHand {
     const engine::Transform* camera = player->CameraSystem->GetCameraTransform();
     const game::EnemyFacade* target = aim && camera ? Target(level, camera->position()) : nullptr;
     if (!target) return Idle();
+    // Nobody in view for a while: back into cover rather than stand out under fire.
+    unseen_ = InView(*target, camera->position()) ? 0 : unseen_ + 1;
+    if (unseen_ > kPatienceFrames) {
+      unseen_ = 0;
+      script_.Release();
+      holding_ = false;
+      return;
+    }
     // The look turns the camera by the drag: yaw with x, pitch (down positive) with the screen's y.
     const glm::vec3 to = glm::normalize(target->Model->ShootToPoint()->position() - camera->position());
     const glm::vec3 have = game::EulerDegrees(camera->rotation());
@@ -101,6 +110,7 @@ class TouchHand {
   float degreesPerPixel_;
   glm::vec2 pointer_{0.0f};
   bool holding_ = false;
+  int unseen_ = 0;
 };
 
 }  // namespace test
