@@ -17,6 +17,7 @@
 #include "engine/core/frame_context.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/io/scene_loader.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rig/register_rig.h"
@@ -32,7 +33,7 @@ const std::vector<std::string> kBones = {"Spline1", "Spline2",    "Head",       
 
 struct Bodies {
   Bodies() {
-    engine::io::SceneLoader& loader = loop.scenes().loader();
+    engine::io::SceneLoader& loader = loop.context().Service<engine::io::SceneLoader>();
     engine::MeshRenderer::Register(loader.registry());
     engine::anim::RegisterAnimComponents(loader.registry());
     engine::physics::RegisterPhysicsComponents(loader.registry());

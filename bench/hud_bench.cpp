@@ -12,6 +12,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/di/scope.h"
+#include "engine/io/scene_loader.h"
 #include "engine/loc/localization.h"
 #include "engine/loc/terms.h"
 #include "engine/render/camera.h"
@@ -63,7 +64,7 @@ struct Play {
   Play() {
     loop.context().Service<engine::render::RenderSystem>().SetRenderer(&null);
     engine::loc::Library().SetTerms(engine::loc::LoadTerms(HC_ASSETS_DIR "/loc/terms.json"));
-    auto& loader = loop.scenes().loader();
+    auto& loader = loop.context().Service<engine::io::SceneLoader>();
     loop.context().assets.SetRoot(HC_ASSETS_DIR);
     engine::Camera::Register(loader.registry());
     engine::ui::RegisterUiComponents(loader.registry());

@@ -10,6 +10,7 @@
 #include "engine/core/loop.h"
 #include "engine/di/lifetime_scope.h"
 #include "engine/graph/blackboard.h"
+#include "engine/io/scene_loader.h"
 #include "engine/nav/register_nav.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
@@ -48,7 +49,7 @@ class BenchRootScope : public engine::di::LifetimeScope {
 
 struct Game {
   Game() {
-    engine::io::ComponentRegistry& registry = loop.scenes().loader().registry();
+    engine::io::ComponentRegistry& registry = loop.context().Service<engine::io::SceneLoader>().registry();
     game::RegisterFlowComponents(registry);
     game::RegisterToolsComponents(registry);  // the levels' turning sky and sign
     engine::Camera::Register(registry);

@@ -12,6 +12,7 @@
 #include "engine/core/frame_context.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/io/scene_loader.h"
 #include "engine/nav/crowd.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_agent.h"
@@ -30,7 +31,7 @@ constexpr int kAgents = 12;
 struct LevelTen {
   LevelTen() {
     engine::SceneManager& scenes = loop.scenes();
-    game::RegisterComponents(scenes.loader().registry());
+    game::RegisterComponents(loop.context().Service<engine::io::SceneLoader>().registry());
     loop.context().assets.SetRoot(HC_ASSETS_DIR);
     scenes.LoadBuildList(std::string(HC_ASSETS_DIR) + "/scenes/build.json");
     scenes.CreateScene("_Root");

@@ -14,6 +14,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/io/json_file.h"
 #include "engine/io/scene_loader.h"
 #include "engine/nav/register_nav.h"
 #include "engine/physics/register_physics.h"
@@ -30,14 +31,14 @@ struct PhysicsLevel {
   PhysicsLevel() {
     loop.context().layers.SetNames({"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Player",
                                     "Enemy", "Ragdoll", "Effects"});
-    engine::io::SceneLoader& loader = loop.scenes().loader();
+    engine::io::SceneLoader& loader = loop.context().Service<engine::io::SceneLoader>();
     engine::MeshRenderer::Register(loader.registry());
     engine::physics::RegisterPhysicsComponents(loader.registry());
     engine::nav::RegisterNavComponents(loader.registry());
     engine::rig::RegisterRigComponents(loader.registry());
     scene = &loop.scenes().CreateScene("Level_10");
     const std::string file = std::string(HC_ASSETS_DIR) + "/scenes/Level_10.json";
-    nlohmann::json level = engine::io::SceneLoader::ParseFile(file);
+    nlohmann::json level = engine::io::ReadJsonFile(file);
     for (const nlohmann::json& o : level["objects"])
       if (o["name"] == "Environment") loader.Populate(*scene, {{"objects", {o}}}, file);
     for (int i = 0; i < kCharacters; ++i) {

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/loop.h"
+#include "engine/io/scene_loader.h"
 
 namespace {
 
@@ -38,14 +39,16 @@ BENCHMARK(BM_ParseSceneFile1MB)->Unit(benchmark::kMillisecond);
 void BM_LoadScene1MB(benchmark::State& state) {
   const std::string text = MakeSceneText();
   engine::Loop loop;
-  loop.scenes().loader().registry().Register<Marker>("Marker", [](Marker& m, const engine::io::Reader& r) {
-    r.Get("speed", m.speed);
-    r.Get("label", m.label);
-    r.Get("target", m.target);
-  });
+  loop.context().Service<engine::io::SceneLoader>().registry().Register<Marker>(
+      "Marker", [](Marker& m, const engine::io::Reader& r) {
+        r.Get("speed", m.speed);
+        r.Get("label", m.label);
+        r.Get("target", m.target);
+      });
   for (auto _ : state) {
     engine::Scene& scene = loop.scenes().CreateScene("Bench");
-    loop.scenes().loader().Populate(scene, nlohmann::json::parse(text), "bench.json");
+    loop.context().Service<engine::io::SceneLoader>().Populate(scene, nlohmann::json::parse(text),
+                                                               "bench.json");
     state.PauseTiming();
     loop.scenes().UnloadAllNow();
     state.ResumeTiming();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "engine/io/scene_loader.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigid_body.h"
@@ -123,7 +124,7 @@ BENCHMARK(BM_WeaponRaycastBare)->UseManualTime();
 void BM_FlashTemplateInstantiationBare(benchmark::State& state) {
   Arena arena;
   const std::string& flash = arena.weapon->Config->MuzzleEffect;
-  engine::io::SceneLoader& loader = arena.world.loop.scenes().loader();
+  engine::io::SceneLoader& loader = arena.world.loop.context().Service<engine::io::SceneLoader>();
   TimeEachShot(
       arena, state, [&] { engine::Destroy(*loader.Instantiate(flash, *arena.world.level).root, 2); }, [] {});
 }

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/graph/graph_check.h"
+#include "engine/io/json_file.h"
 #include "engine/io/load_error.h"
 #include "engine/io/scene_loader.h"
 #include "game/data/configs/configs.h"
@@ -36,7 +37,7 @@ void VisitObject(const Reader& object, const ComponentVisitor& visit, int templa
   if (!object.IsObject()) return;
   if (object.Has("template") && object.Child("template").json().is_string() && templateDepth < 16) {
     const std::string file = engine::Frame().assets.Resolve(object.Child("template").As<std::string>());
-    const nlohmann::json doc = engine::io::SceneLoader::ParseFile(file);
+    const nlohmann::json doc = engine::io::ReadJsonFile(file);
     const Reader placed(doc, file);
     if (placed.IsObject() && placed.Has("object"))
       VisitObject(placed.Child("object"), visit, templateDepth + 1);
@@ -79,11 +80,11 @@ void CheckLevels(Check& check, engine::Loop& loop, const AllEnemiesConfig* enemi
     if (name == Level::kRootSceneName) continue;
     const std::string file = scenes.ScenePath(name);
     check.Guard([&] {
-      const nlohmann::json doc = engine::io::SceneLoader::ParseFile(file);
+      const nlohmann::json doc = engine::io::ReadJsonFile(file);
       // A scene of its own, outside the build list, whose objects never wake: the check reads the fields
       // and references, and no level builds its navigation or boots the root from here.
       engine::Scene& scene = scenes.CreateScene(name);
-      scenes.loader().PopulateAsleep(scene, doc, file);
+      loop.context().Service<engine::io::SceneLoader>().PopulateAsleep(scene, doc, file);
       for (std::string& line : CheckLevelScene(scene, enemies, file)) check.Add(std::move(line));
     });
     scenes.UnloadAllNow();
@@ -98,7 +99,7 @@ void CheckRootScene(Check& check, engine::Loop& loop, const Configs& configs) {
   std::vector<std::string> records;  // the record files it names
   nlohmann::json doc;
   check.Guard([&] {
-    doc = engine::io::SceneLoader::ParseFile(file);
+    doc = engine::io::ReadJsonFile(file);
     const Reader root(doc, file);
     if (!root.IsObject() || !root.Has("objects")) return;  // loading the root scene reports that
     VisitObjects(

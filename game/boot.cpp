@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/io/json_file.h"
 #include "engine/io/reader.h"
 #include "engine/io/scene_loader.h"
 #include "engine/loc/localization.h"
@@ -14,7 +15,7 @@ namespace game {
 namespace {
 
 void LoadLayers(engine::FrameContext& f, const std::string& path) {
-  nlohmann::json doc = engine::io::SceneLoader::ParseFile(path);
+  nlohmann::json doc = engine::io::ReadJsonFile(path);
   engine::io::Reader r(doc, path);
   std::vector<std::string> names;
   engine::io::Read(r, names);
@@ -32,7 +33,7 @@ void PrepareEngine(engine::Loop& loop, const std::string& assetsDir) {
   f.assets.SetRoot(assetsDir);
   LoadLayers(f, f.assets.Resolve("layers.json"));
   engine::loc::Library().SetTerms(engine::loc::LoadTerms(f.assets.Resolve("loc/terms.json")));
-  RegisterComponents(loop.scenes().loader().registry());
+  RegisterComponents(loop.context().Service<engine::io::SceneLoader>().registry());
   loop.scenes().LoadBuildList(f.assets.Resolve("scenes/build.json"));
 }
 

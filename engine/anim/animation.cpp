@@ -7,6 +7,7 @@
 #include "engine/core/frame_context.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/io/json_file.h"
 #include "engine/io/load_error.h"
 #include "engine/io/reader.h"
 #include "engine/io/scene_loader.h"
@@ -34,18 +35,18 @@ void Animation::Add(Animator& animator) {
 void Animation::Remove(Animator& animator) { std::erase(animators_, &animator); }
 
 std::shared_ptr<const AnimationClip> Animation::LoadClip(std::string_view path) {
-  const std::string file = Frame().scenes.loader().ResolvePath(std::string(path));
+  const std::string file = Frame().Service<io::SceneLoader>().ResolvePath(std::string(path));
   if (auto it = clips_.find(file); it != clips_.end()) return it->second;
-  const nlohmann::json doc = io::SceneLoader::ParseFile(file);
+  const nlohmann::json doc = io::ReadJsonFile(file);
   std::shared_ptr<const AnimationClip> clip = ReadClip(io::Reader(doc, file));
   clips_.emplace(file, clip);
   return clip;
 }
 
 std::shared_ptr<const AnimatorController> Animation::LoadController(std::string_view path) {
-  const std::string file = Frame().scenes.loader().ResolvePath(std::string(path));
+  const std::string file = Frame().Service<io::SceneLoader>().ResolvePath(std::string(path));
   if (auto it = controllers_.find(file); it != controllers_.end()) return it->second;
-  const nlohmann::json doc = io::SceneLoader::ParseFile(file);
+  const nlohmann::json doc = io::ReadJsonFile(file);
   std::shared_ptr<const AnimatorController> controller =
       ReadController(io::Reader(doc, file), [this](const io::Reader& field) {
         try {

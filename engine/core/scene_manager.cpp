@@ -5,7 +5,6 @@
 
 #include "engine/core/frame_context.h"
 #include "engine/core/log.h"
-#include "engine/io/reader.h"
 
 namespace engine {
 
@@ -19,18 +18,19 @@ struct SceneManager::Pending {
   std::function<void()> unloaded;
   int64_t startFrame = 0;
   int stage = 0;
-  nlohmann::json doc;
+  std::unique_ptr<SceneSource::File> file;
 };
 
-SceneManager::SceneManager() : loader_(std::make_unique<io::SceneLoader>()) {}
+SceneManager::SceneManager() = default;
 SceneManager::~SceneManager() { UnloadAllNow(); }
 
+SceneSource& SceneManager::source() const {
+  if (!source_) throw std::logic_error("no scene source: the JSON scene loader is not set up");
+  return *source_;
+}
+
 void SceneManager::LoadBuildList(const std::string& buildListPath) {
-  nlohmann::json doc = io::SceneLoader::ParseFile(buildListPath);
-  io::Reader r(doc, buildListPath);
-  std::vector<std::string> names;
-  io::Read(r, names);
-  if (names.empty()) r.Fail("the build list is empty");
+  std::vector<std::string> names = source().ReadBuildList(buildListPath);
   std::string dir = buildListPath.substr(0, buildListPath.find_last_of('/') + 1);
   SetBuildList(std::move(names), dir);
 }
@@ -75,9 +75,9 @@ Scene& SceneManager::LoadSceneNow(std::string_view name) {
   if (BuildIndexOf(name) < 0)
     throw std::invalid_argument("scene '" + std::string(name) + "' is not in the build list");
   std::string path = ScenePath(name);
-  nlohmann::json doc = io::SceneLoader::ParseFile(path);
+  std::unique_ptr<SceneSource::File> file = source().Read(path);
   UnloadAllNow();
-  Scene& scene = Activate(std::string(name), doc, path);
+  Scene& scene = Activate(std::string(name), *file, path);
   active_ = &scene;
   return scene;
 }
@@ -112,11 +112,13 @@ Scene* SceneManager::GetSceneByName(std::string_view name) const {
   return nullptr;
 }
 
-Scene& SceneManager::Activate(const std::string& name, const nlohmann::json& doc, const std::string& path) {
+Scene& SceneManager::Activate(const std::string& name, const SceneSource::File& file,
+                              const std::string& path) {
+  SceneSource& from = source();
   scenes_.push_back(std::make_unique<Scene>(name, BuildIndexOf(name)));
   Scene& scene = *scenes_.back();
   try {
-    loader_->Populate(scene, doc, path);
+    from.Populate(scene, file, path);
   } catch (...) {
     scenes_.pop_back();
     throw;
@@ -156,7 +158,7 @@ void SceneManager::Poll() {
     const std::string path = ScenePath(p.name);
     try {
       if (p.stage == 0) {
-        p.doc = io::SceneLoader::ParseFile(path);
+        p.file = source().Read(path);
         p.op->progress = 0.45f;
         p.stage = 1;
       } else if (p.stage == 1) {
@@ -164,9 +166,9 @@ void SceneManager::Poll() {
         p.stage = 2;
       } else {
         if (p.mode == LoadMode::Single) UnloadAllNow();
-        Scene& scene = Activate(p.name, p.doc, path);
+        Scene& scene = Activate(p.name, *p.file, path);
         if (p.mode == LoadMode::Single) active_ = &scene;
-        p.doc = nullptr;
+        p.file.reset();
         p.op->progress = 1;
         p.op->isDone = true;
         auto done = std::move(p.loaded);

@@ -6,9 +6,27 @@
 #include <vector>
 
 #include "engine/core/scene.h"
-#include "engine/io/scene_loader.h"
 
 namespace engine {
+
+// Where scene files come from. The scene manager knows scenes by name and path only; engine/io installs
+// the source that reads and builds JSON files (io::SceneLoader, a frame-context service that installs
+// itself when it is made).
+class SceneSource {
+ public:
+  // A scene file that has been read but not built.
+  class File {
+   public:
+    virtual ~File() = default;
+  };
+  virtual ~SceneSource() = default;
+  // The scene names of a build list file, in order. Throws on a bad file.
+  virtual std::vector<std::string> ReadBuildList(const std::string& path) = 0;
+  // Throws when the file cannot be read or parsed, naming it.
+  virtual std::unique_ptr<File> Read(const std::string& path) = 0;
+  // Builds the file's objects in `scene`; on a bad file throws and leaves nothing in the scene.
+  virtual void Populate(Scene& scene, const File& file, const std::string& path) = 0;
+};
 
 // Progress of an asynchronous scene load or unload.
 struct SceneOperation {
@@ -25,14 +43,16 @@ class SceneManager {
   SceneManager();
   ~SceneManager();
 
+  // Borrowed; it must outlive every load. Loads and the build list need one.
+  void SetSource(SceneSource* source) { source_ = source; }
+  bool hasSource() const { return source_ != nullptr; }
+
   // Reads the build list (a JSON array of scene names, in order) and remembers the scenes' folder.
   void LoadBuildList(const std::string& buildListPath);
   void SetBuildList(std::vector<std::string> names, std::string scenesDir);
   const std::vector<std::string>& buildList() const { return buildList_; }
   int BuildIndexOf(std::string_view name) const;  // -1 when not in the build list
   std::string ScenePath(std::string_view name) const;
-
-  io::SceneLoader& loader() { return *loader_; }
 
   // An empty scene outside the build list (tests, tools). Becomes active when none is.
   Scene& CreateScene(std::string name);
@@ -58,12 +78,13 @@ class SceneManager {
 
  private:
   struct Pending;
-  Scene& Activate(const std::string& name, const nlohmann::json& doc, const std::string& path);
+  SceneSource& source() const;
+  Scene& Activate(const std::string& name, const SceneSource::File& file, const std::string& path);
   void Remove(Scene& scene);
 
   std::vector<std::string> buildList_;
   std::string scenesDir_;
-  std::unique_ptr<io::SceneLoader> loader_;
+  SceneSource* source_ = nullptr;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   std::vector<std::unique_ptr<Pending>> pending_;

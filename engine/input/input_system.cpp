@@ -5,7 +5,7 @@
 #include "engine/core/frame_context.h"
 #include "engine/input/action.h"
 #include "engine/input/action_set_def.h"
-#include "engine/io/scene_loader.h"
+#include "engine/io/json_file.h"
 
 namespace engine::input {
 
@@ -122,11 +122,11 @@ void InputSystem::Forget(Action& action) {
 }
 
 std::shared_ptr<const ActionSetDef> InputSystem::LoadActions(const std::string& path) {
-  const std::string file = HasFrame() ? Frame().scenes.loader().ResolvePath(path) : path;
+  const std::string file = HasFrame() ? Frame().assets.Resolve(path) : path;
   auto& cached = files_[file];
   if (!cached) {
     try {
-      cached = std::make_shared<const ActionSetDef>(ReadActionSet(io::SceneLoader::ParseFile(file), file));
+      cached = std::make_shared<const ActionSetDef>(ReadActionSet(io::ReadJsonFile(file), file));
     } catch (...) {
       files_.erase(file);
       throw;

@@ -1,10 +1,8 @@
 #include "engine/io/scene_loader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/frame_context.h"
 #include "engine/core/scene.h"
+#include "engine/io/json_file.h"
 
 namespace engine::io {
 namespace {
@@ -19,19 +17,30 @@ Object* FindInTemplate(Object* root, std::string_view path) {
   return t ? &t->object() : nullptr;
 }
 
+struct JsonSceneFile final : SceneSource::File {
+  explicit JsonSceneFile(nlohmann::json d) : doc(std::move(d)) {}
+  nlohmann::json doc;
+};
+
 }  // namespace
 
-nlohmann::json SceneLoader::ParseFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw LoadError(path + ": cannot open the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw LoadError(path + ": cannot read the file");
-  try {
-    return nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    throw LoadError(path + ": not valid JSON: " + e.what());
-  }
+SceneLoader::SceneLoader() { Frame().scenes.SetSource(this); }
+
+std::vector<std::string> SceneLoader::ReadBuildList(const std::string& path) {
+  const nlohmann::json doc = ReadJsonFile(path);
+  Reader r(doc, path);
+  std::vector<std::string> names;
+  io::Read(r, names);
+  if (names.empty()) r.Fail("the build list is empty");
+  return names;
+}
+
+std::unique_ptr<SceneSource::File> SceneLoader::Read(const std::string& path) {
+  return std::make_unique<JsonSceneFile>(ReadJsonFile(path));
+}
+
+void SceneLoader::Populate(Scene& scene, const File& file, const std::string& path) {
+  Populate(scene, static_cast<const JsonSceneFile&>(file).doc, path);
 }
 
 std::string SceneLoader::ResolvePath(const std::string& path) const { return Frame().assets.Resolve(path); }
@@ -40,7 +49,7 @@ std::shared_ptr<const nlohmann::json> SceneLoader::Template(const std::string& f
   auto& cached = templates_[fullPath];
   if (!cached) {
     try {
-      cached = std::make_shared<const nlohmann::json>(ParseFile(fullPath));
+      cached = std::make_shared<const nlohmann::json>(ReadJsonFile(fullPath));
     } catch (...) {
       templates_.erase(fullPath);
       throw;

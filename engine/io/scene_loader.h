@@ -7,11 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/io/component_registry.h"
-
-namespace engine {
-class Scene;
-}
 
 namespace engine::io {
 
@@ -27,17 +24,20 @@ namespace engine::io {
 // adds the extra components and children, and joins the template's inject list to the file's.
 // Objects nest at most kMaxObjectDepth deep in one file. Every error names the file and the JSON path and
 // leaves nothing half-built.
-class SceneLoader {
+// A frame-context service (Frame().Service<io::SceneLoader>()): made, it becomes the scene manager's source
+// of scene files for the life of the context.
+class SceneLoader final : public SceneSource {
  public:
   // Our deepest character nests 8 objects; building and freeing a tree costs stack per level.
   static constexpr int kMaxObjectDepth = 64;
 
+  SceneLoader();
+  SceneLoader(const SceneLoader&) = delete;
+  SceneLoader& operator=(const SceneLoader&) = delete;
+
   ComponentRegistry& registry() { return registry_; }
   // A relative template path under the frame's assets folder.
   std::string ResolvePath(const std::string& path) const;
-
-  // Reads and parses a file (1 MiB .. any size); LoadError names the file and the line of a syntax error.
-  static nlohmann::json ParseFile(const std::string& path);
 
   // Creates the document's objects in `scene`, resolves references, fills the inject list, then runs
   // Awake/OnEnable. On error nothing stays in the scene.
@@ -45,6 +45,11 @@ class SceneLoader {
   // The same, but the objects stay asleep: no Awake, OnEnable or Start runs while they live, so nothing
   // registers anywhere or builds anything. For reading what a file holds; clear the scene afterwards.
   void PopulateAsleep(Scene& scene, const nlohmann::json& doc, const std::string& file);
+
+  // The scene manager's side: a build list is a JSON array of scene names; a scene file a document.
+  std::vector<std::string> ReadBuildList(const std::string& path) override;
+  std::unique_ptr<File> Read(const std::string& path) override;
+  void Populate(Scene& scene, const File& file, const std::string& path) override;
 
   struct Instance {
     Object* root = nullptr;

@@ -1,11 +1,10 @@
 #include "engine/loc/terms.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/json_file.h"
 #include "engine/io/load_error.h"
 #include "engine/io/reader.h"
 
@@ -19,13 +18,7 @@ const std::string* Terms::Find(std::string_view term, std::string_view language)
 }
 
 Terms LoadTerms(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw io::LoadError(file.string() + ": cannot open");
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded()) throw io::LoadError(file.string() + ": not valid JSON");
-
+  const nlohmann::json doc = io::ReadJsonFile(file);
   io::Reader r(doc, file.string());
   if (!r.IsObject()) r.Fail("expected an object");
   Terms terms;

@@ -1,17 +1,16 @@
 #include "engine/save/store.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <exception>
-#include <optional>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/io/json_file.h"
 #include "engine/io/load_error.h"
 
 namespace engine::save {
@@ -70,74 +69,7 @@ struct ReadProblem {
   bool aboutContent = false;
 };
 
-// The file's text, or the reason it cannot be had. Non-blocking open, so a FIFO planted under the save's
-// name cannot hang the game; only regular files are read.
-std::optional<std::string> ReadSmallFile(const fs::path& file, ReadProblem& problem) {
-  Fd f(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (f.fd < 0) {
-    problem = {"cannot open: " + Errno(), false};
-    return std::nullopt;
-  }
-  struct stat st {};
-  if (::fstat(f.fd, &st) != 0) {
-    problem = {"cannot stat: " + Errno(), false};
-    return std::nullopt;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    problem = {"not a regular file", true};
-    return std::nullopt;
-  }
-  if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) {
-    problem = {"larger than 1 MiB", true};
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[16384];
-  for (;;) {
-    ssize_t n = ::read(f.fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      problem = {"cannot read: " + Errno(), false};
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    text.append(buffer, static_cast<size_t>(n));
-    // The size may have grown since fstat; the limit holds for what is actually read.
-    if (text.size() > kMaxFileBytes) {
-      problem = {"larger than 1 MiB", true};
-      return std::nullopt;
-    }
-  }
-  return text;
-}
-
-// Deepest bracket nesting outside strings. Cheap, and keeps junk like "[[[[..." from the parser.
-int NestingDepth(std::string_view text) {
-  int depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
-// Whether the tree nests deeper than `limit` levels, counted as NestingDepth counts brackets.
+// Whether the tree nests deeper than `limit` levels, counted as the file reader counts brackets.
 bool DeeperThan(const nlohmann::json& tree, int limit) {
   if (!tree.is_structured()) return false;
   if (limit == 0) return true;
@@ -279,23 +211,20 @@ LoadResult Store::Load(std::string_view key, const std::function<void(const io::
   ReadProblem problem;
   if (ec) {
     problem = {"cannot look at it: " + ec.message(), false};
-  } else if (std::optional<std::string> text = ReadSmallFile(file, problem)) {
-    problem.aboutContent = true;
-    if (NestingDepth(*text) > kMaxNesting) {
-      problem.what = "nested too deeply";
-    } else {
-      try {
-        const nlohmann::json tree = nlohmann::json::parse(*text);
-        parse(io::Reader(tree, file.string()));
-        result.status = LoadStatus::Loaded;
-        return result;
-      } catch (const io::LoadError& e) {
-        problem.what = e.what();
-      } catch (const nlohmann::json::exception& e) {
-        problem.what = std::string("not valid JSON: ") + e.what();
-      } catch (const std::exception& e) {
-        problem.what = e.what();
-      }
+  } else {
+    try {
+      const nlohmann::json tree = io::ReadJsonFile(file, {kMaxFileBytes, kMaxNesting});
+      parse(io::Reader(tree, file.string()));
+      result.status = LoadStatus::Loaded;
+      return result;
+    } catch (const io::FileAccessError& e) {
+      problem = {e.what(), false};
+    } catch (const io::LoadError& e) {
+      problem = {e.what(), true};
+    } catch (const nlohmann::json::exception& e) {
+      problem = {std::string("not valid JSON: ") + e.what(), true};
+    } catch (const std::exception& e) {
+      problem = {e.what(), true};
     }
   }
 

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/io/component_registry.h"
+#include "engine/io/json_file.h"
 #include "engine/io/load_error.h"
 #include "engine/io/scene_loader.h"
 #include "game/data/configs/config_loader.h"
@@ -24,7 +25,7 @@ void ReadLevelConfig(const engine::io::Reader& at, Level& level) {
   if (!std::filesystem::is_regular_file(file, ec)) at.Fail("no level configuration at '" + file + "'");
   nlohmann::json doc;
   try {
-    doc = engine::io::SceneLoader::ParseFile(file);
+    doc = engine::io::ReadJsonFile(file);
   } catch (const engine::io::LoadError& e) {
     at.Fail(e.what());
   }

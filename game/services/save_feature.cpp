@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -11,6 +9,7 @@
 #include "engine/core/frame_context.h"
 #include "engine/core/log.h"
 #include "engine/di/resolver.h"
+#include "engine/io/json_file.h"
 #include "engine/io/load_error.h"
 #include "engine/save/data_dir.h"
 #include "game/data/configs/all_weapons_config.h"
@@ -41,11 +40,7 @@ std::unique_ptr<SaveData> LoadSaveData(engine::save::Store& store, std::string_v
 }
 
 std::unique_ptr<SaveData> LoadAuthoredSaveData(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw engine::io::LoadError(file.string() + ": cannot open");
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) throw engine::io::LoadError(file.string() + ": not valid JSON");
+  const nlohmann::json doc = engine::io::ReadJsonFile(file);
   auto record = std::make_unique<SaveData>();
   Read(engine::io::Reader(doc, file.string()), *record);
   return record;

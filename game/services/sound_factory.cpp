@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/di/resolver.h"
 #include "engine/io/load_error.h"
+#include "engine/io/scene_loader.h"
 #include "game/data/configs/sound_config.h"
 #include "game/services/sound_feature.h"
 
@@ -33,7 +34,7 @@ AudioSource* SoundFactory::Instantiate(const std::string& audioSource, Use use) 
     engine::Object* root = nullptr;
     try {
       root = engine::Frame()
-                 .scenes.loader()
+                 .Service<engine::io::SceneLoader>()
                  .Instantiate(path.string(), container->object().scene(), container)
                  .root;
     } catch (const engine::io::LoadError& e) {

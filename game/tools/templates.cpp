@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/di/resolver.h"
 #include "engine/io/load_error.h"
+#include "engine/io/scene_loader.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ engine::io::SceneLoader::Instance InstantiateTemplate(const std::string& templat
     return {};
   }
   try {
-    return scenes.loader().Instantiate(templatePath, *scene, parent);
+    return engine::Frame().Service<engine::io::SceneLoader>().Instantiate(templatePath, *scene, parent);
   } catch (const engine::io::LoadError& e) {
     engine::log::Error("{}: cannot create '{}': {}", who, templatePath, e.what());
     return {};

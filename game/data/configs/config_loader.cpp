@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/io/json_file.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ const engine::Layers& ConfigLoader::layers(const engine::io::Reader& askedBy) {
   if (layers_) return *layers_;
   if (!Exists("layers.json")) askedBy.Fail("no layer table at '" + FullPath("layers.json") + "'");
   const std::string file = FullPath("layers.json");
-  const nlohmann::json doc = engine::io::SceneLoader::ParseFile(file);
+  const nlohmann::json doc = engine::io::ReadJsonFile(file);
   const engine::io::Reader r(doc, file);
   std::vector<std::string> names;
   engine::io::Read(r, names);

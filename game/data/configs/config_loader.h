@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/layers.h"
+#include "engine/io/json_file.h"
 #include "engine/io/reader.h"
-#include "engine/io/scene_loader.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ std::shared_ptr<T> ConfigLoader::Load(const std::string& assetPath) {
   const auto key = std::make_pair(assetPath, std::type_index(typeid(T)));
   if (auto found = cache_.find(key); found != cache_.end()) return std::static_pointer_cast<T>(found->second);
   const std::string file = FullPath(assetPath);
-  const nlohmann::json doc = engine::io::SceneLoader::ParseFile(file);
+  const nlohmann::json doc = engine::io::ReadJsonFile(file);
   const engine::io::Reader r(doc, file);
   if (!r.IsObject()) r.Fail("expected an object");
   auto asset = std::make_shared<T>();

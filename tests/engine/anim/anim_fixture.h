@@ -13,6 +13,7 @@
 #include "engine/core/frame_context.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/io/scene_loader.h"
 
 namespace anim_test {
 

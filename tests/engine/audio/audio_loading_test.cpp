@@ -5,6 +5,7 @@
 #include "engine/audio/register_audio.h"
 #include "engine/core/loop.h"
 #include "engine/io/load_error.h"
+#include "engine/io/scene_loader.h"
 #include "tests/engine/audio/test_clip.h"
 
 namespace {
@@ -15,11 +16,12 @@ struct AudioLoading : ::testing::Test {
   AudioLoading() {
     loop.context().assets.SetRoot(folder.dir());
     folder.Wav("shot.wav", 0.5);
-    engine::audio::RegisterAudioComponents(loop.scenes().loader().registry());
+    engine::audio::RegisterAudioComponents(loop.context().Service<engine::io::SceneLoader>().registry());
   }
   engine::Scene& Load(const std::string& text) {
     engine::Scene& scene = loop.scenes().CreateScene("T");
-    loop.scenes().loader().Populate(scene, nlohmann::json::parse(text), "level.json");
+    loop.context().Service<engine::io::SceneLoader>().Populate(scene, nlohmann::json::parse(text),
+                                                               "level.json");
     return scene;
   }
 };

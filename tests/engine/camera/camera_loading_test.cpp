@@ -4,6 +4,7 @@
 
 #include "engine/camera/register_camera.h"
 #include "engine/io/load_error.h"
+#include "engine/io/scene_loader.h"
 #include "tests/engine/camera/rig_fixture.h"
 
 namespace {
@@ -13,10 +14,10 @@ using camera_test::Near;
 TEST(CameraRigLoading, ReadsEveryRigFieldFromAScene) {
   engine::Loop loop;
   engine::Scene& scene = loop.scenes().CreateScene("Level_1");
-  engine::io::ComponentRegistry& registry = loop.scenes().loader().registry();
+  engine::io::ComponentRegistry& registry = loop.context().Service<engine::io::SceneLoader>().registry();
   engine::Camera::Register(registry);
   engine::RegisterCameraComponents(registry);
-  loop.scenes().loader().Populate(scene, nlohmann::json::parse(R"({"objects": [
+  loop.context().Service<engine::io::SceneLoader>().Populate(scene, nlohmann::json::parse(R"({"objects": [
     {"name": "Player", "position": [0, 0, 5]},
     {"name": "Main Camera", "components": [{"type": "Camera"},
       {"type": "CameraBrain", "blendTime": 0.25, "blendEase": "Linear"}]},
@@ -28,7 +29,7 @@ TEST(CameraRigLoading, ReadsEveryRigFieldFromAScene) {
       {"type": "CameraNoise", "amplitudeGain": 0, "frequencyGain": 0.5, "positionAmplitude": [0.1, 0.2, 0.3],
        "rotationAmplitude": [1, 2, 3], "frequency": 12}]}
   ]})"),
-                                  "Level_1.json");
+                                                             "Level_1.json");
   engine::Object& vcam = *scene.Find("Vcam");
   const auto& cam = *vcam.GetComponent<engine::VirtualCamera>();
   EXPECT_EQ(cam.follow.Get(), &scene.Find("Player")->transform());
@@ -63,11 +64,11 @@ TEST(CameraRigLoading, ReadsEveryRigFieldFromAScene) {
 TEST(CameraRigLoading, AnUnknownEaseNamesTheFileAndField) {
   engine::Loop loop;
   engine::Scene& scene = loop.scenes().CreateScene("Level_1");
-  engine::RegisterCameraComponents(loop.scenes().loader().registry());
+  engine::RegisterCameraComponents(loop.context().Service<engine::io::SceneLoader>().registry());
   try {
-    loop.scenes().loader().Populate(scene, nlohmann::json::parse(R"({"objects": [
+    loop.context().Service<engine::io::SceneLoader>().Populate(scene, nlohmann::json::parse(R"({"objects": [
       {"name": "Main Camera", "components": [{"type": "CameraBrain", "blendEase": "Wobbly"}]}]})"),
-                                    "Level_1.json");
+                                                               "Level_1.json");
     FAIL() << "expected a load error";
   } catch (const engine::io::LoadError& e) {
     const std::string what = e.what();

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
+#include "engine/io/scene_loader.h"
 #include "tests/engine/core/mover.h"
 
 using Journal = std::vector<std::string>;
@@ -17,7 +18,7 @@ struct SceneManagerTest : ::testing::Test {
   }
   SceneManagerTest() {
     loop.context().layers.SetNames({"Default", "Enemy"});
-    test::Mover::Register(loop.scenes().loader().registry());
+    test::Mover::Register(loop.context().Service<engine::io::SceneLoader>().registry());
     loop.scenes().LoadBuildList(HC_FIXTURES_DIR "/scenes/build.json");
     test::Mover::sharedJournal = &j;
   }
@@ -124,8 +125,8 @@ TEST_F(SceneManagerTest, SingleModeReplacesEveryScene) {
 TEST_F(SceneManagerTest, TemplateInstantiatesUnderParentWithItsOwnReferences) {
   engine::Scene& s = loop.scenes().CreateScene("Base");
   engine::Object& holder = s.CreateObject("Holder");
-  auto inst =
-      loop.scenes().loader().Instantiate(HC_FIXTURES_DIR "/templates/enemy.json", s, &holder.transform());
+  auto inst = loop.context().Service<engine::io::SceneLoader>().Instantiate(
+      HC_FIXTURES_DIR "/templates/enemy.json", s, &holder.transform());
   ASSERT_NE(inst.root, nullptr);
   EXPECT_EQ(inst.root->transform().parent(), &holder.transform());
   EXPECT_EQ(j, (Journal{"Enemy:Awake", "Gun:Awake"}));
@@ -133,7 +134,8 @@ TEST_F(SceneManagerTest, TemplateInstantiatesUnderParentWithItsOwnReferences) {
   EXPECT_EQ(inst.root->GetComponent<test::Mover>()->target.Get(), gun);
   ASSERT_EQ(inst.inject.size(), 1u);
   EXPECT_EQ(inst.inject[0].Get(), inst.root);
-  auto again = loop.scenes().loader().Instantiate(HC_FIXTURES_DIR "/templates/enemy.json", s);
+  auto again = loop.context().Service<engine::io::SceneLoader>().Instantiate(
+      HC_FIXTURES_DIR "/templates/enemy.json", s);
   EXPECT_NE(again.root, inst.root);
   EXPECT_EQ(s.rootObjects().size(), 2u);
 }

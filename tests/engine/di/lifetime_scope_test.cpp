@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/di/injectable.h"
 #include "engine/di/lifetime_scope.h"
+#include "engine/io/scene_loader.h"
 
 using engine::di::Builder;
 using engine::di::Lifetime;
@@ -138,7 +139,7 @@ TEST_F(DiLifetimeScope, ScopeCreatedDuringASceneLoadTakesTheImposedParent) {
   std::ofstream(dir / "Level_1.json")
       << R"({"objects": [{"name": "LevelScope", "components": [{"type": "LevelScope", "autoRun": false}]}]})";
   loop.scenes().SetBuildList({"Level_1"}, dir.string());
-  loop.scenes().loader().registry().Register<LevelScope>(
+  loop.context().Service<engine::io::SceneLoader>().registry().Register<LevelScope>(
       "LevelScope", [](LevelScope& s, const engine::io::Reader& r) { r.Get("autoRun", s.autoRun); });
   RootScope& root = AddScope<RootScope>("GameScope", true, j);
 

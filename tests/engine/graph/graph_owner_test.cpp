@@ -3,6 +3,7 @@
 #include "engine/graph/blackboard.h"
 #include "engine/graph/global_blackboards.h"
 #include "engine/graph/register_graph_components.h"
+#include "engine/io/scene_loader.h"
 #include "tests/engine/graph/graph_fixture.h"
 
 using test::Guarded;
@@ -210,14 +211,14 @@ TEST_F(GraphOwnerTest, SceneFilesHoldOwnersAndBlackboardsAndTheGraphLoadsWhenSta
   engine::log::SetConsoleEnabled(false);
   engine::log::Capture cap;
   loop.context().assets.SetRoot(HC_FIXTURES_DIR);
-  engine::graph::RegisterGraphComponents(loop.scenes().loader().registry());
+  engine::graph::RegisterGraphComponents(loop.context().Service<engine::io::SceneLoader>().registry());
   engine::Scene& scene = loop.scenes().CreateScene("Authored");
-  loop.scenes().loader().Populate(scene, nlohmann::json::parse(R"({"objects": [
+  loop.context().Service<engine::io::SceneLoader>().Populate(scene, nlohmann::json::parse(R"({"objects": [
       {"name": "Board", "components": [{"type": "Blackboard", "name": "Game",
                                         "variables": {"Mode": {"type": "int", "value": 1}}}]},
       {"name": "Flow", "components": [{"type": "GraphOwner", "graph": "graph/mode_dispatch.json",
                                        "globalBlackboard": "Game", "startOnEnable": true}]}]})"),
-                                  "authored.json");
+                                                             "authored.json");
   engine::Object& flow = *scene.Find("Flow");
   flow.AddComponent<test::Recorder>().journal = &j;
   auto& owner = *flow.GetComponent<engine::graph::GraphOwner>();

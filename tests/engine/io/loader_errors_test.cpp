@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/loop.h"
+#include "engine/io/json_file.h"
+#include "engine/io/scene_loader.h"
 #include "tests/engine/core/mover.h"
 
 namespace {
@@ -9,13 +11,14 @@ struct LoaderErrors : ::testing::Test {
   engine::Loop loop;
   LoaderErrors() {
     loop.context().layers.SetNames({"Default", "Enemy"});
-    test::Mover::Register(loop.scenes().loader().registry());
+    test::Mover::Register(loop.context().Service<engine::io::SceneLoader>().registry());
   }
   // The error message of populating a scene with `text`, or "" when it loads.
   std::string ErrorOf(const std::string& text) {
     engine::Scene& scene = loop.scenes().CreateScene("T");
     try {
-      loop.scenes().loader().Populate(scene, nlohmann::json::parse(text), "level.json");
+      loop.context().Service<engine::io::SceneLoader>().Populate(scene, nlohmann::json::parse(text),
+                                                                 "level.json");
     } catch (const engine::io::LoadError& e) {
       EXPECT_EQ(scene.objectCount(), 0u) << "a failed load leaves nothing behind";
       return e.what();
@@ -77,10 +80,12 @@ TEST_F(LoaderErrors, ObjectsNestedTooDeepAreRefusedWhereTheyGoTooDeep) {
   EXPECT_NE(ErrorOf(nested(40000)).find("objects nest more than 64 deep"), std::string::npos);
 }
 
+// Every loader reads its files through ReadJsonFile; a syntax error keeps the parser's own text, which
+// says where the file goes wrong.
 TEST_F(LoaderErrors, UnreadableOrInvalidFilesAreLoadErrors) {
-  EXPECT_THROW(engine::io::SceneLoader::ParseFile(HC_FIXTURES_DIR "/nope.json"), engine::io::LoadError);
+  EXPECT_THROW(engine::io::ReadJsonFile(HC_FIXTURES_DIR "/nope.json"), engine::io::LoadError);
   try {
-    engine::io::SceneLoader::ParseFile(HC_FIXTURES_DIR "/scenes/../scenes/build.json");
+    engine::io::ReadJsonFile(HC_FIXTURES_DIR "/scenes/../scenes/build.json");
   } catch (...) {
     FAIL() << "a valid file parses";
   }
@@ -89,9 +94,10 @@ TEST_F(LoaderErrors, UnreadableOrInvalidFilesAreLoadErrors) {
   std::fputs("{\"objects\": [", f);
   std::fclose(f);
   try {
-    engine::io::SceneLoader::ParseFile(bad);
+    engine::io::ReadJsonFile(bad);
     FAIL();
   } catch (const engine::io::LoadError& e) {
     EXPECT_NE(std::string(e.what()).find("bad.json: not valid JSON"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("at line 1, column 14"), std::string::npos) << e.what();
   }
 }

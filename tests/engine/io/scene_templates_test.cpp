@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/loop.h"
+#include "engine/io/scene_loader.h"
 #include "tests/engine/core/mover.h"
 
 namespace {
@@ -8,12 +9,13 @@ namespace {
 struct SceneTemplates : ::testing::Test {
   engine::Loop loop;
   SceneTemplates() {
-    test::Mover::Register(loop.scenes().loader().registry());
+    test::Mover::Register(loop.context().Service<engine::io::SceneLoader>().registry());
     loop.context().assets.SetRoot(HC_FIXTURES_DIR);
   }
   engine::Scene& Load(const std::string& text) {
     engine::Scene& scene = loop.scenes().CreateScene("T");
-    loop.scenes().loader().Populate(scene, nlohmann::json::parse(text), "placed.json");
+    loop.context().Service<engine::io::SceneLoader>().Populate(scene, nlohmann::json::parse(text),
+                                                               "placed.json");
     return scene;
   }
 };
@@ -64,7 +66,8 @@ TEST_F(SceneTemplates, BadPlacementsNameTheSceneField) {
   for (const Case& c : cases) {
     engine::Scene& scene = loop.scenes().CreateScene("Bad");
     try {
-      loop.scenes().loader().Populate(scene, nlohmann::json::parse(c.json), "placed.json");
+      loop.context().Service<engine::io::SceneLoader>().Populate(scene, nlohmann::json::parse(c.json),
+                                                                 "placed.json");
       ADD_FAILURE() << c.json;
     } catch (const engine::io::LoadError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
@@ -79,10 +82,11 @@ TEST_F(SceneTemplates, AnAsleepLoadReadsEverythingAndRunsNothing) {
   std::vector<std::string> journal;
   test::Mover::sharedJournal = &journal;
   engine::Scene& scene = loop.scenes().CreateScene("Asleep");
-  loop.scenes().loader().PopulateAsleep(scene, nlohmann::json::parse(R"({"objects": [
+  loop.context().Service<engine::io::SceneLoader>().PopulateAsleep(scene,
+                                                                   nlohmann::json::parse(R"({"objects": [
       {"name": "A", "components": [{"type": "Mover", "speed": 3, "target": "B"}]},
       {"name": "B", "components": [{"type": "Mover"}]}]})"),
-                                        "asleep.json");
+                                                                   "asleep.json");
   for (int i = 0; i < 3; ++i) loop.Step(0.02f);
   auto* a = scene.Find("A")->GetComponent<test::Mover>();
   ASSERT_NE(a, nullptr);

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/load_error.h"
+#include "engine/io/scene_loader.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_builder.h"
 #include "engine/nav/register_nav.h"
@@ -79,8 +80,8 @@ class SurfaceScenes : public ::testing::Test {
     std::ofstream(dir / "Level_Bad.json") << R"({"objects": [{"name": "Environment", "components": [
         {"type": "NavMeshSurface", "agentRadius": -1}]}]})";
     loop.scenes().SetBuildList({"Level_Ground", "Level_Wall", "Level_Bad"}, dir.string());
-    engine::MeshRenderer::Register(loop.scenes().loader().registry());
-    engine::nav::RegisterNavComponents(loop.scenes().loader().registry());
+    engine::MeshRenderer::Register(loop.context().Service<engine::io::SceneLoader>().registry());
+    engine::nav::RegisterNavComponents(loop.context().Service<engine::io::SceneLoader>().registry());
   }
   ~SurfaceScenes() override {
     loop.scenes().UnloadAllNow();

@@ -91,7 +91,8 @@ class PhysicsTest : public ::testing::Test {
   std::string LoadError(const std::string& text) {
     engine::Scene& scene = loop.scenes().CreateScene("T");
     try {
-      loop.scenes().loader().Populate(scene, nlohmann::json::parse(text), "level.json");
+      loop.context().Service<engine::io::SceneLoader>().Populate(scene, nlohmann::json::parse(text),
+                                                                 "level.json");
     } catch (const engine::io::LoadError& e) {
       return e.what();
     }

@@ -11,12 +11,13 @@ namespace {
 
 struct PhysicsLoading : physics_test::PhysicsTest {
   PhysicsLoading() {
-    RegisterPhysicsComponents(loop.scenes().loader().registry());
-    engine::MeshRenderer::Register(loop.scenes().loader().registry());
+    RegisterPhysicsComponents(loop.context().Service<engine::io::SceneLoader>().registry());
+    engine::MeshRenderer::Register(loop.context().Service<engine::io::SceneLoader>().registry());
   }
   engine::Scene& Load(const std::string& text) {
     engine::Scene& scene = loop.scenes().CreateScene("T");
-    loop.scenes().loader().Populate(scene, nlohmann::json::parse(text), "level.json");
+    loop.context().Service<engine::io::SceneLoader>().Populate(scene, nlohmann::json::parse(text),
+                                                               "level.json");
     return scene;
   }
   // The error of loading one object with `components` beside a body "Hips", or "".
@@ -110,7 +111,7 @@ TEST_F(PhysicsLoading, ABadColliderInATemplateNamesTheTemplateFile) {
   engine::Scene& scene = loop.scenes().CreateScene("T");
   const std::string file = HC_FIXTURES_DIR "/templates/bad_collider.json";
   try {
-    loop.scenes().loader().Instantiate(file, scene);
+    loop.context().Service<engine::io::SceneLoader>().Instantiate(file, scene);
     FAIL() << "the template loaded";
   } catch (const engine::io::LoadError& e) {
     EXPECT_EQ(

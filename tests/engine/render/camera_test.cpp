@@ -6,6 +6,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/io/load_error.h"
+#include "engine/io/scene_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 
@@ -98,11 +99,11 @@ struct CameraLoading : ::testing::Test {
   CameraLoading() {
     loop.context().layers.SetNames(
         {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Player"});
-    engine::Camera::Register(loop.scenes().loader().registry());
+    engine::Camera::Register(loop.context().Service<engine::io::SceneLoader>().registry());
   }
   engine::Camera& Load(const std::string& fields) {
     engine::Scene& scene = loop.scenes().CreateScene("T");
-    loop.scenes().loader().Populate(
+    loop.context().Service<engine::io::SceneLoader>().Populate(
         scene,
         nlohmann::json::parse(R"({"objects": [{"name": "Eye", "components": [{"type": "Camera")" + fields +
                               "}]}]}"),

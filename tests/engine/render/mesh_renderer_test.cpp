@@ -5,16 +5,19 @@
 
 #include "engine/core/loop.h"
 #include "engine/io/load_error.h"
+#include "engine/io/scene_loader.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace {
 
 struct MeshLoading : ::testing::Test {
   engine::Loop loop;
-  MeshLoading() { engine::MeshRenderer::Register(loop.scenes().loader().registry()); }
+  MeshLoading() {
+    engine::MeshRenderer::Register(loop.context().Service<engine::io::SceneLoader>().registry());
+  }
   engine::MeshRenderer& Load(const std::string& fields) {
     engine::Scene& scene = loop.scenes().CreateScene("T");
-    loop.scenes().loader().Populate(
+    loop.context().Service<engine::io::SceneLoader>().Populate(
         scene,
         nlohmann::json::parse(R"({"objects": [{"name": "Crate", "components": [{"type": "MeshRenderer")" +
                               fields + "}]}]}"),

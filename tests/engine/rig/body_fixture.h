@@ -20,14 +20,15 @@ inline const std::string kBodyTemplate = HC_FIXTURES_DIR "/templates/ragdoll_bod
 class BodyTest : public physics_test::PhysicsTest {
  protected:
   BodyTest() {
-    engine::io::ComponentRegistry& registry = loop.scenes().loader().registry();
+    engine::io::ComponentRegistry& registry = loop.context().Service<engine::io::SceneLoader>().registry();
     engine::physics::RegisterPhysicsComponents(registry);
     engine::rig::RegisterRigComponents(registry);
   }
 
   engine::Object& Spawn(glm::vec3 at) {
     engine::Scene& scene = *loop.scenes().activeScene();
-    engine::Object& body = *loop.scenes().loader().Instantiate(kBodyTemplate, scene).root;
+    engine::Object& body =
+        *loop.context().Service<engine::io::SceneLoader>().Instantiate(kBodyTemplate, scene).root;
     body.transform().SetLocalPosition(at);
     return body;
   }

@@ -134,7 +134,7 @@ TEST_F(StoreTest, AFifoOrAFolderUnderTheSaveNameIsKeptAsideWithoutBlocking) {
   json loaded;
   auto fifo = LoadInto(loaded);
   EXPECT_EQ(fifo.status, LoadStatus::Rejected);
-  EXPECT_EQ(fifo.problem, "not a regular file");
+  EXPECT_EQ(fifo.problem, (dir.data() / "Saves.json").string() + ": not a regular file");
 
   std::filesystem::create_directories(dir.data() / "Saves.json" / "inside");
   auto folder = LoadInto(loaded);

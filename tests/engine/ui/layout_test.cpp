@@ -168,9 +168,9 @@ TEST_F(LayoutTest, WidgetsLoadFromAScene) {
           {"type": "RectTransform"},
           {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.3, "fillRect": "Menu/Volume/Fill"}],
          "children": [{"name": "Fill", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]}]})");
-  engine::ui::RegisterUiComponents(loop.scenes().loader().registry());
+  engine::ui::RegisterUiComponents(loop.context().Service<engine::io::SceneLoader>().registry());
   engine::Scene& scene = *loop.scenes().activeScene();
-  loop.scenes().loader().Populate(scene, doc, "menu.json");
+  loop.context().Service<engine::io::SceneLoader>().Populate(scene, doc, "menu.json");
 
   engine::Object* play = scene.Find("Menu/Play");
   ASSERT_NE(play, nullptr);
@@ -184,7 +184,7 @@ TEST_F(LayoutTest, WidgetsLoadFromAScene) {
   auto bad = nlohmann::json::parse(R"({"objects": [{"name": "X", "components": [
       {"type": "Text", "text": "a", "align": "middle"}]}]})");
   try {
-    loop.scenes().loader().Populate(scene, bad, "bad.json");
+    loop.context().Service<engine::io::SceneLoader>().Populate(scene, bad, "bad.json");
     FAIL() << "loaded a bad alignment";
   } catch (const engine::io::LoadError& e) {
     EXPECT_NE(std::string(e.what()).find("bad.json: /objects/0/components/0/align"), std::string::npos)

@@ -15,6 +15,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/io/scene_loader.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -32,7 +33,7 @@ class BodyWorld {
   BodyWorld() {
     std::ifstream layers(std::string(HC_ASSETS_DIR) + "/layers.json");
     loop.context().layers.SetNames(nlohmann::json::parse(layers).get<std::vector<std::string>>());
-    engine::io::SceneLoader& loader = loop.scenes().loader();
+    engine::io::SceneLoader& loader = loop.context().Service<engine::io::SceneLoader>();
     engine::MeshRenderer::Register(loader.registry());
     engine::Camera::Register(loader.registry());
     engine::anim::RegisterAnimComponents(loader.registry());
@@ -45,8 +46,10 @@ class BodyWorld {
 
   // The body of `side` ("Player", "Gangster", "Police", "Swat") standing at `at`, turned by `yaw` degrees.
   engine::Object& Place(const std::string& side, glm::vec3 at = glm::vec3(0.0f), float yaw = 0) {
-    engine::Object& body =
-        *loop.scenes().loader().Instantiate("templates/characters/Body_" + side + ".json", *scene).root;
+    engine::Object& body = *loop.context()
+                                .Service<engine::io::SceneLoader>()
+                                .Instantiate("templates/characters/Body_" + side + ".json", *scene)
+                                .root;
     body.transform().SetLocalPositionAndRotation(at, glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
     return body;
   }

@@ -22,6 +22,7 @@
 #include "engine/graph/graph_owner.h"
 #include "engine/graph/task.h"
 #include "engine/graph/task_registry.h"
+#include "engine/io/scene_loader.h"
 #include "engine/platform/cursor.h"
 #include "game/boot.h"
 #include "game/characters/builders/enemy_builder.h"
@@ -212,7 +213,7 @@ class CharacterWorld {
   }
 
   engine::Object& Instantiate(const std::string& path) {
-    return *loop.scenes().loader().Instantiate(path, level->object().scene()).root;
+    return *loop.context().Service<engine::io::SceneLoader>().Instantiate(path, level->object().scene()).root;
   }
 
   TempDataHome dir;

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/di/resolver.h"
+#include "engine/io/scene_loader.h"
 #include "game/boot.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_lifetime_scope.h"
@@ -133,7 +134,7 @@ TEST(StartupErrors, ARootSceneMissingAFieldNamesTheSceneTheObjectAndTheField) {
         if (component["type"] == "GameLifetimeScope") component.erase("soundConfig");
   engine::Scene& scene = loop.scenes().CreateScene("_Root");
   try {
-    loop.scenes().loader().Populate(scene, doc, "_Root.json");
+    loop.context().Service<engine::io::SceneLoader>().Populate(scene, doc, "_Root.json");
     ADD_FAILURE() << "loaded";
   } catch (const engine::io::LoadError& e) {
     std::string m = e.what();
@@ -185,7 +186,7 @@ TEST_F(Startup, AConfigAssetThatDoesNotLoadStopsStartUpNamingTheField) {
       for (auto& component : object["components"])
         if (component["type"] == "GameLifetimeScope") component["_cameraConfig"] = "configs/Nope.json";
   engine::Scene& scene = loop->scenes().CreateScene("_Root");
-  loop->scenes().loader().Populate(scene, doc, "_Root.json");
+  loop->context().Service<engine::io::SceneLoader>().Populate(scene, doc, "_Root.json");
   engine::log::SetConsoleEnabled(true);
   auto* root = engine::di::LifetimeScope::Find<game::GameLifetimeScope>();
   ASSERT_NE(root, nullptr);

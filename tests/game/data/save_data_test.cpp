@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/loop.h"
-#include "engine/io/scene_loader.h"
+#include "engine/io/json_file.h"
 #include "game/data/configs/configs.h"
 #include "game/data/save/save_data.h"
 #include "game/data/save/save_data_json.h"
@@ -179,7 +179,7 @@ TEST(SaveRecord, DeepCopySharesNothingWithTheSource) {
 // The authored start satisfies what every part of the game takes for granted.
 TEST(SaveRecord, TheAuthoredStartIsAUsableRecord) {
   engine::Loop loop;
-  const json doc = engine::io::SceneLoader::ParseFile(HC_ASSETS_DIR "/save/start.json");
+  const json doc = engine::io::ReadJsonFile(HC_ASSETS_DIR "/save/start.json");
   game::SaveData s = FromJson(doc);
   EXPECT_EQ(game::ToJson(s), doc) << "the file holds every field and nothing else";
   const game::Configs configs = game::LoadConfigs(HC_ASSETS_DIR);

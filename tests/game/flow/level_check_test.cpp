@@ -1,4 +1,5 @@
 #include "game/flow/level_check.h"
+#include "engine/io/scene_loader.h"
 
 #include <functional>
 #include <memory>
@@ -30,11 +31,11 @@ std::vector<std::string> Check(const std::function<void(json&)>& edit) {
   json doc = json::parse(test::MiniLevels::Scene());
   edit(doc);
   engine::Loop loop;
-  test::RegisterLevelComponents(loop.scenes().loader().registry());
+  test::RegisterLevelComponents(loop.context().Service<engine::io::SceneLoader>().registry());
   loop.context().assets.SetRoot(HC_ASSETS_DIR);
   loop.scenes().CreateScene("_Root");
   engine::Scene& scene = loop.scenes().CreateScene("Level_7");
-  loop.scenes().loader().Populate(scene, doc, "Level_7.json");
+  loop.context().Service<engine::io::SceneLoader>().Populate(scene, doc, "Level_7.json");
   game::AllEnemiesConfig enemies;
   auto gangster = std::make_shared<game::EnemyConfig>();
   gangster->Type = game::EnemyType::Gangster_1;

@@ -17,6 +17,7 @@
 #include "engine/di/lifetime_scope.h"
 #include "engine/graph/blackboard.h"
 #include "engine/io/component_registry.h"
+#include "engine/io/scene_loader.h"
 #include "engine/nav/register_nav.h"
 #include "engine/physics/register_physics.h"
 #include "engine/render/camera.h"
@@ -83,7 +84,7 @@ class LevelWorld {
                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
-    RegisterLevelComponents(loop.scenes().loader().registry());
+    RegisterLevelComponents(loop.context().Service<engine::io::SceneLoader>().registry());
     loop.context().assets.SetRoot(HC_ASSETS_DIR);
     root = &loop.scenes().CreateScene("_Root");
     engine::Object& services = root->CreateObject("Services");

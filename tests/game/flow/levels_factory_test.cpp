@@ -1,4 +1,5 @@
 #include "game/flow/levels_factory.h"
+#include "engine/io/scene_loader.h"
 
 #include <climits>
 #include <fstream>
@@ -276,7 +277,7 @@ TEST(LevelBoot, ALevelOpenedAloneLoadsTheRootSceneInItsPlace) {
   test::MiniLevels levels(1);
   std::ofstream(levels.dir / "_Root.json") << R"({"objects": [{"name": "Booted"}]})";
   engine::Loop loop;
-  test::RegisterLevelComponents(loop.scenes().loader().registry());
+  test::RegisterLevelComponents(loop.context().Service<engine::io::SceneLoader>().registry());
   loop.context().assets.SetRoot(HC_ASSETS_DIR);
   loop.scenes().SetBuildList({"_Root", "Level_1"}, levels.dir.string());
   loop.scenes().LoadSceneNow("Level_1");

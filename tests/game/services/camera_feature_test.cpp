@@ -1,4 +1,5 @@
 #include "game/services/camera_feature.h"
+#include "engine/io/scene_loader.h"
 
 #include <cmath>
 #include <functional>
@@ -377,16 +378,16 @@ TEST_F(CameraFeatureTest, TheLevelFactoryComesFromTheScopeWhenThereIsOne) {
 
 TEST_F(CameraFeatureTest, ReadsItsSceneValues) {
   engine::Scene& root = *loop.scenes().GetSceneByName("_Root");
-  auto& registry = loop.scenes().loader().registry();
+  auto& registry = loop.context().Service<engine::io::SceneLoader>().registry();
   engine::Camera::Register(registry);
   engine::RegisterCameraComponents(registry);
   game::CameraFeature::Register(registry);
-  loop.scenes().loader().Populate(root, nlohmann::json::parse(R"({"objects": [
+  loop.context().Service<engine::io::SceneLoader>().Populate(root, nlohmann::json::parse(R"({"objects": [
     {"name": "Root Camera", "components": [{"type": "Camera"}, {"type": "CameraBrain"}]},
     {"name": "Root Vcam", "components": [{"type": "VirtualCamera"}]},
     {"name": "Game", "components": [{"type": "CameraFeature", "Camera": "Root Camera", "VirtualCamera": "Root Vcam"}]}
   ]})"),
-                                  "_Root.json");
+                                                             "_Root.json");
   const auto& loaded = *root.Find("Game")->GetComponent<game::CameraFeature>();
   EXPECT_EQ(loaded.Camera.Get(), root.Find("Root Camera")->GetComponent<engine::Camera>());
   EXPECT_EQ(loaded.VirtualCamera.Get(), root.Find("Root Vcam")->GetComponent<engine::VirtualCamera>());

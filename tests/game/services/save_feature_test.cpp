@@ -160,7 +160,7 @@ TEST_F(SaveFeatureTest, ASaveThatCannotBeReadIsLeftUntouchedAndNeverOverwritten)
     if (save->SaveGame()) return 2;
     save->SetDefaultRecord(test::StartingRecord());
     save->RestSaves();  // saves too, and is refused too
-    if (!log.Contains(engine::log::Level::Warning, "cannot open: Permission denied")) return 3;
+    if (!log.Contains(engine::log::Level::Warning, "cannot open the file: Permission denied")) return 3;
     if (!log.Contains(engine::log::Level::Error, "this run does not write over it")) return 4;
     return 0;
   });

@@ -1,4 +1,5 @@
 #include "game/services/sound_factory.h"
+#include "engine/io/scene_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,7 @@ TEST_F(SoundFactoryTest, AnObjectTemplateCarriesItsOwnSettingsAndABadOneIsReport
   const std::string good = folder.Text("good.json", R"({"object": {"name": "Siren", "components": [
       {"type": "AudioSource", "clip": "audio/ui_button_click.wav", "loop": true, "spatialBlend": 0.5}]}})");
   const std::string bare = folder.Text("bare.json", R"({"object": {"name": "Nothing"}})");
-  engine::audio::RegisterAudioComponents(loop.scenes().loader().registry());
+  engine::audio::RegisterAudioComponents(loop.context().Service<engine::io::SceneLoader>().registry());
 
   Ref<AudioSource> siren = factory().CreateSFX(good, {1, 0, 0}, 2);
   ASSERT_TRUE(siren);

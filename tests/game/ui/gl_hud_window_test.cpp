@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
+#include "engine/io/scene_loader.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/gl_target.h"
@@ -97,8 +98,10 @@ TEST_F(GlHud, DrawsTheHudTheCrosshairAndAnEnemysBarOverTheLevel) {
   enemy.transform().SetLocalPosition(ahead - glm::vec3(0, 1.4f, 0));
   test::PlaceSolid(level, engine::render::Shape::Capsule, ahead - glm::vec3(0, 0.4f, 0), {0.8f, 2, 0.8f},
                    {0.55f, 0.35f, 0.30f, 1});
-  engine::Object* head =
-      loop.scenes().loader().Instantiate("templates/ui/enemy_overhead.json", level, &enemy.transform()).root;
+  engine::Object* head = loop.context()
+                             .Service<engine::io::SceneLoader>()
+                             .Instantiate("templates/ui/enemy_overhead.json", level, &enemy.transform())
+                             .root;
   test::StandInEnemyStats stats{*ChildOf(*head, "HpBar").GetComponent<game::CharacterHpBarViewModel>(),
                                 *ChildOf(*head, "Damage").GetComponent<game::CharacterDamageViewModel>(),
                                 *head->GetComponent<game::CharacterViewModel>()};

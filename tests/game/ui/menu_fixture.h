@@ -13,6 +13,7 @@
 #include "engine/graph/blackboard.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer.h"
+#include "engine/io/scene_loader.h"
 #include "engine/loc/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -8,6 +8,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/io/scene_loader.h"
 #include "engine/render/camera.h"
 #include "engine/tween/register_tween.h"
 #include "engine/ui/register_ui.h"
@@ -63,7 +64,7 @@ struct OverheadFixture : ::testing::Test {
   game::CharacterViewModel* overhead = nullptr;
 
   OverheadFixture() {
-    auto& loader = loop.scenes().loader();
+    auto& loader = loop.context().Service<engine::io::SceneLoader>();
     loop.context().assets.SetRoot(HC_ASSETS_DIR);
     engine::ui::RegisterUiComponents(loader.registry());
     engine::tween::RegisterTweenComponents(loader.registry());

@@ -8,6 +8,7 @@
 #include "engine/di/injectable.h"
 #include "engine/di/resolver.h"
 #include "engine/io/component_registry.h"
+#include "engine/io/scene_loader.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/data/configs/all_weapons_config.h"
 #include "game/data/configs/weapon_config.h"
@@ -113,7 +114,7 @@ struct InjectProbe : engine::Component, engine::di::Injectable {
 
 TEST(VfxFactory, SpawnsAnInjectedEffectAtAWorldPoseUnderItsParentForItsTime) {
   test::WeaponWorld world;
-  world.loop.scenes().loader().registry().Register<InjectProbe>("InjectProbe");
+  world.loop.context().Service<engine::io::SceneLoader>().registry().Register<InjectProbe>("InjectProbe");
   test::ClipFolder folder;
   const std::string blood = folder.Text("blood.json", R"({"object": {"name": "Blood", "position": [5, 5, 5],
       "components": [{"type": "InjectProbe"}], "children": [{"name": "Drop", "active": false,
