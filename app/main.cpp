@@ -88,7 +88,7 @@ int Run(const Options& opt) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   bool running = true;
-  engine::input::InputSystem& input = engine::input::CurrentInput();
+  engine::input::InputSystem& input = f.Service<engine::input::InputSystem>();
   for (long frame = 0; running && !f.quitCode && (opt.frames < 0 || frame < opt.frames); ++frame) {
     float dt = 1.0f / 60.0f;
     if (window) {

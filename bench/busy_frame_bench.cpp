@@ -155,7 +155,7 @@ class Fight {
   std::filesystem::path data_;
   std::optional<std::string> oldDataHome_;
   engine::Loop loop_;
-  engine::input::ScriptedPointer script_{engine::input::CurrentInput()};
+  engine::input::ScriptedPointer script_{engine::Frame().Service<engine::input::InputSystem>()};
   game::GameLifetimeScope* root_ = nullptr;
   game::Level* level_ = nullptr;
   std::unique_ptr<test::TouchHand> hand_;

@@ -20,6 +20,7 @@
 #include "engine/render/render_system.h"
 #include "engine/tween/register_tween.h"
 #include "engine/ui/register_ui.h"
+#include "game/composition/engine_services.h"
 #include "game/services/sdk_feature.h"
 #include "game/ui/hud/crosshair_view_model.h"
 #include "game/ui/hud/hud_window_view_model.h"
@@ -63,7 +64,8 @@ struct Play {
 
   Play() {
     loop.context().Service<engine::render::RenderSystem>().SetRenderer(&null);
-    engine::loc::Library().SetTerms(engine::loc::LoadTerms(HC_ASSETS_DIR "/loc/terms.json"));
+    loop.context().Service<engine::loc::Localization>().SetTerms(
+        engine::loc::LoadTerms(HC_ASSETS_DIR "/loc/terms.json"));
     auto& loader = loop.context().Service<engine::io::SceneLoader>();
     loop.context().assets.SetRoot(HC_ASSETS_DIR);
     engine::Camera::Register(loader.registry());
@@ -72,6 +74,7 @@ struct Play {
     game::RegisterUiComponents(loader.registry());
     loader.Populate(scene, nlohmann::json::parse(kHudScene), "_Root.json");
     engine::di::Builder b;
+    game::RegisterEngineServices(b);
     b.Register<game::SdkFeature>(engine::di::Lifetime::Singleton);
     scope = std::make_unique<engine::di::Scope>(std::move(b), nullptr, "Root");
     scope->Build(scene.injectList());

@@ -71,7 +71,7 @@ struct MenuScene {
 void BM_MenuFrameNullBackend(benchmark::State& state) {
   engine::render::NullRenderer null;
   MenuScene menu(null);
-  auto& pointer = engine::input::CurrentPointer();
+  auto& pointer = engine::Frame().Service<engine::input::InputSystem>().pointer();
   const glm::vec2 spots[] = {{640, 600}, {510, 48}, {1100, 48}, {640, 320}};
   int i = 0;
   for (auto _ : state) {

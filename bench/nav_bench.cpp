@@ -12,6 +12,7 @@
 #include "engine/core/frame_context.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/graph/task_registry.h"
 #include "engine/io/scene_loader.h"
 #include "engine/nav/crowd.h"
 #include "engine/nav/nav_mesh.h"
@@ -31,7 +32,8 @@ constexpr int kAgents = 12;
 struct LevelTen {
   LevelTen() {
     engine::SceneManager& scenes = loop.scenes();
-    game::RegisterComponents(loop.context().Service<engine::io::SceneLoader>().registry());
+    game::RegisterComponents(loop.context().Service<engine::io::SceneLoader>().registry(),
+                             loop.context().Service<engine::graph::TaskRegistry>());
     loop.context().assets.SetRoot(HC_ASSETS_DIR);
     scenes.LoadBuildList(std::string(HC_ASSETS_DIR) + "/scenes/build.json");
     scenes.CreateScene("_Root");

@@ -5,6 +5,7 @@
 
 #include "engine/core/loop.h"
 #include "engine/core/scene.h"
+#include "engine/input/input_system.h"
 #include "engine/input/pointer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -143,7 +144,7 @@ struct Menu {
 // Budget: 50 us.
 void BM_UiMenuFrameNullBackend(benchmark::State& state) {
   Menu menu;
-  auto& pointer = input::CurrentPointer();
+  auto& pointer = Frame().Service<input::InputSystem>().pointer();
   const glm::vec2 spots[] = {{640, 400}, {1000, 300}, {100, 40}, {640, 600}};
   int i = 0;
   for (auto _ : state) {
@@ -159,7 +160,7 @@ void BM_UiMenuLayoutAndDraw(benchmark::State& state) {
   Menu menu;
   CountingRenderer renderer;
   for (auto _ : state) {
-    ui::Ui().Draw(renderer);
+    Frame().Service<ui::UiSystem>().Draw(renderer);
     benchmark::DoNotOptimize(renderer.quads);
   }
   state.counters["quads"] = static_cast<double>(renderer.quads) / static_cast<double>(state.iterations());

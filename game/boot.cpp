@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/graph/task_registry.h"
 #include "engine/io/json_file.h"
 #include "engine/io/reader.h"
 #include "engine/io/scene_loader.h"
@@ -32,8 +33,9 @@ void PrepareEngine(engine::Loop& loop, const std::string& assetsDir) {
   engine::FrameContext& f = loop.context();
   f.assets.SetRoot(assetsDir);
   LoadLayers(f, f.assets.Resolve("layers.json"));
-  engine::loc::Library().SetTerms(engine::loc::LoadTerms(f.assets.Resolve("loc/terms.json")));
-  RegisterComponents(loop.context().Service<engine::io::SceneLoader>().registry());
+  f.Service<engine::loc::Localization>().SetTerms(engine::loc::LoadTerms(f.assets.Resolve("loc/terms.json")));
+  RegisterComponents(f.Service<engine::io::SceneLoader>().registry(),
+                     f.Service<engine::graph::TaskRegistry>());
   loop.scenes().LoadBuildList(f.assets.Resolve("scenes/build.json"));
 }
 

@@ -33,7 +33,7 @@
 
 namespace game {
 
-void RegisterComponents(engine::io::ComponentRegistry& registry) {
+void RegisterComponents(engine::io::ComponentRegistry& registry, engine::graph::TaskRegistry& tasks) {
   engine::audio::RegisterAudioComponents(registry);
   engine::graph::RegisterGraphComponents(registry);
   engine::Camera::Register(registry);
@@ -60,8 +60,8 @@ void RegisterComponents(engine::io::ComponentRegistry& registry) {
   game::RegisterUiComponents(registry);
   RegisterWeaponComponents(registry);
   RegisterToolsComponents(registry);
-  RegisterFlowTasks();
-  RegisterAiTasks(engine::Frame().Service<engine::graph::TaskRegistry>());
+  RegisterFlowTasks(tasks);
+  RegisterAiTasks(tasks);
 }
 
 }  // namespace game

@@ -25,8 +25,9 @@ class FrameContext {
   FrameContext& operator=(const FrameContext&) = delete;
   ~FrameContext();
 
-  // Per-context state of an engine subsystem (DI scope list, global blackboards, ...), made on first use
-  // and destroyed after the scenes.
+  // Per-context state of an engine subsystem (UI, tweens, pointer, localisation, DI scope list, ...), made
+  // on first use and destroyed after the scenes. The one way engine code reaches such a service; game code
+  // gets them by injection from the root scope.
   template <class T>
   T& Service() {
     auto& slot = services_[std::type_index(typeid(T))];

@@ -135,6 +135,4 @@ std::shared_ptr<const ActionSetDef> InputSystem::LoadActions(const std::string& 
   return cached;
 }
 
-InputSystem& CurrentInput() { return Frame().Service<InputSystem>(); }
-
 }  // namespace engine::input

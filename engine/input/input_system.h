@@ -109,7 +109,4 @@ class InputSystem {
   Hooks::Id hook_ = 0;
 };
 
-// The running game's input.
-InputSystem& CurrentInput();
-
 }  // namespace engine::input

@@ -26,6 +26,4 @@ void Pointer::Latch() {
   nextWheel_ = 0;
 }
 
-Pointer& CurrentPointer() { return CurrentInput().pointer(); }
-
 }  // namespace engine::input

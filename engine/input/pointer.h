@@ -41,7 +41,4 @@ class Pointer {
   float wheel_ = 0;
 };
 
-// The running game's pointer (the input system's).
-Pointer& CurrentPointer();
-
 }  // namespace engine::input

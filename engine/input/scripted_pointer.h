@@ -14,7 +14,7 @@ namespace engine::input {
 // input system at the start of that frame. The pointer moves are mouse events, so a script takes the
 // same path as a player at a desktop: the left button is the touch, and every action bound to the mouse
 // or the touchscreen sees it. Attaches itself to the input it is given and detaches when it dies.
-//   ScriptedPointer script(CurrentInput());
+//   ScriptedPointer script(Frame().Service<InputSystem>());
 //   script.Tap({640, 360}).Idle(2).Drag({100, 100}, {300, 100}, 4);
 class ScriptedPointer final : public InputSource {
  public:

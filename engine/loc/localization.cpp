@@ -44,6 +44,4 @@ std::string ApplyParams(std::string_view text, const Params& params) {
   return out;
 }
 
-Localization& Library() { return Frame().Service<Localization>(); }
-
 }  // namespace engine::loc

@@ -41,7 +41,4 @@ class Localization {
 // Replaces each "{NAME}" whose name is in `params`; unknown names and lone braces stay as written.
 std::string ApplyParams(std::string_view text, const Params& params);
 
-// The running game's localisation, kept in the frame context (the UI's texts and the settings share it).
-Localization& Library();
-
 }  // namespace engine::loc

@@ -1,5 +1,6 @@
 #include "engine/tween/transform_tweens.h"
 
+#include "engine/core/frame_context.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/value_tween.h"
 
@@ -10,7 +11,7 @@ namespace {
 template <class V, class Get, class Set>
 Tween Make(Transform& t, V end, float duration, Get get, Set set) {
   Transform* p = &t;  // reached only while the anchor says it lives
-  return System().Start(std::make_shared<ValueTween<V>>(
+  return Frame().Service<TweenSystem>().Start(std::make_shared<ValueTween<V>>(
       t.LifeAnchor(), [p, get] { return get(*p); }, [p, set](const V& v) { set(*p, v); }, end, duration));
 }
 

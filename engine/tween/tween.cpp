@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 
+#include "engine/core/frame_context.h"
 #include "engine/core/log.h"
 #include "engine/tween/sequence_tween.h"
 #include "engine/tween/tween_system.h"
@@ -126,12 +127,12 @@ float Sequence::duration() const {
 }
 
 Sequence NewSequence() {
-  Tween t = System().Start(std::make_shared<SequenceTween>());
+  Tween t = Frame().Service<TweenSystem>().Start(std::make_shared<SequenceTween>());
   return Sequence(t.lock());
 }
 
 Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
-  return System().Start(std::make_shared<ValueTween<float>>(
+  return Frame().Service<TweenSystem>().Start(std::make_shared<ValueTween<float>>(
       nullptr, std::move(getter), [set = std::move(setter)](const float& v) { set(v); }, end, duration));
 }
 

@@ -70,6 +70,4 @@ void TweenSystem::KillAll(bool complete) {
   }
 }
 
-TweenSystem& System() { return Frame().Service<TweenSystem>(); }
-
 }  // namespace engine::tween

@@ -34,7 +34,4 @@ class TweenSystem {
   Hooks::Id hook_ = 0;
 };
 
-// The running game's tweens.
-TweenSystem& System();
-
 }  // namespace engine::tween

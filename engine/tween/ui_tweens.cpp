@@ -1,5 +1,6 @@
 #include "engine/tween/ui_tweens.h"
 
+#include "engine/core/frame_context.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/value_tween.h"
 #include "engine/ui/canvas_group.h"
@@ -13,7 +14,7 @@ namespace {
 template <class V, class C, class Get, class Set>
 Tween Make(C& c, V end, float duration, Get get, Set set) {
   C* p = &c;  // reached only while the anchor says it lives
-  return System().Start(std::make_shared<ValueTween<V>>(
+  return Frame().Service<TweenSystem>().Start(std::make_shared<ValueTween<V>>(
       c.LifeAnchor(), [p, get] { return get(*p); }, [p, set](const V& v) { set(*p, v); }, end, duration));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/frame_context.h"
 #include "engine/core/object.h"
 #include "engine/io/component_registry.h"
 #include "engine/render/camera.h"
@@ -55,13 +56,13 @@ bool Canvas::isRoot() const {
 
 void Canvas::OnEnable() {
   if (!isRoot()) return;
-  Ui().Register(*this);
+  Frame().Service<UiSystem>().Register(*this);
   registered_ = true;
 }
 
 void Canvas::OnDisable() {
   if (!registered_) return;
-  Ui().Unregister(*this);
+  Frame().Service<UiSystem>().Unregister(*this);
   registered_ = false;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/frame_context.h"
 #include "engine/core/object.h"
 #include "engine/io/component_registry.h"
 #include "engine/ui/canvas.h"
@@ -55,13 +56,13 @@ float RectTransform::ComputeScale() const {
   const Canvas* root = RootCanvasOf(transform());
   Rect rect;
   float scale = 1;
-  if (root && !root->RootRect(glm::vec2(Ui().screenSize()), rect, scale)) return 1.0f;
+  if (root && !root->RootRect(glm::vec2(Frame().Service<UiSystem>().screenSize()), rect, scale)) return 1.0f;
   return scale;
 }
 
 Rect RectTransform::ComputeScreenRect() const {
   const Canvas* root = RootCanvasOf(transform());
-  const glm::vec2 screen = glm::vec2(Ui().screenSize());
+  const glm::vec2 screen = glm::vec2(Frame().Service<UiSystem>().screenSize());
   Rect rootRect{glm::vec2(0.0f), screen};
   float scale = 1;
   // A world canvas out of view has nowhere on the screen: an empty rectangle.

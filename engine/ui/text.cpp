@@ -9,7 +9,8 @@ namespace engine::ui {
 void Text::Awake() {
   Graphic::Awake();
   // The push on subscribe fills in a term set before the object woke (a loaded scene).
-  language_ = loc::Library().language().Subscribe([this](const std::string&) { Refresh(); });
+  language_ =
+      Frame().Service<loc::Localization>().language().Subscribe([this](const std::string&) { Refresh(); });
 }
 
 void Text::SetText(std::string text) {
@@ -42,7 +43,7 @@ const std::string* Text::Parameter(std::string_view name) const {
 
 void Text::Refresh() {
   if (term_.empty() || !HasFrame()) return;
-  run_.text = loc::Library().Get(term_, params_);
+  run_.text = Frame().Service<loc::Localization>().Get(term_, params_);
 }
 
 void Text::Draw(render::Renderer& renderer, const DrawState& state) {

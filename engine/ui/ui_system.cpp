@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/frame_context.h"
-#include "engine/input/pointer.h"
+#include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -15,7 +15,7 @@ namespace engine::ui {
 UiSystem::UiSystem() {
   if (!HasFrame()) return;
   // The pointer first, so its latch runs before this hook in the Input phase.
-  input::Pointer& pointer = input::CurrentPointer();
+  input::Pointer& pointer = Frame().Service<input::InputSystem>().pointer();
   hooks_ = &Frame().hooks;
   hook_ = hooks_->Add(Phase::Input, [this, &pointer] { events_.Process(pointer, *this); });
   // Never removed: both services live as long as the frame context, and nothing draws while it goes.
@@ -76,7 +76,9 @@ Graphic* UiSystem::RaycastLaidOut(glm::vec2 point) const {
   return nullptr;
 }
 
-UiSystem& Ui() { return Frame().Service<UiSystem>(); }
+bool IsPointerOverUi(glm::vec2 screenPoint) {
+  return Frame().Service<UiSystem>().IsPointerOverUi(screenPoint);
+}
 
 const Camera* FrontCamera() {
   const Camera* front = nullptr;
@@ -85,9 +87,11 @@ const Camera* FrontCamera() {
   return front;
 }
 
-bool IsPointerOverUi(glm::vec2 screenPoint) { return Ui().IsPointerOverUi(screenPoint); }
+bool IsPointerOverUi(glm::vec2 screenPoint) {
+  return Frame().Service<UiSystem>().IsPointerOverUi(screenPoint);
+}
 
-bool IsPointerOverUi() { return Ui().IsPointerOverUi(input::CurrentPointer().position()); }
+bool IsPointerOverUi() { return IsPointerOverUi(Frame().Service<input::InputSystem>().pointer().position()); }
 
 bool IsInsideRect(const RectTransform& rect, glm::vec2 screenPoint) {
   return rect.ComputeScreenRect().Contains(screenPoint);

@@ -63,9 +63,6 @@ class UiSystem {
   Hooks::Id hook_ = 0;
 };
 
-// The running game's UI.
-UiSystem& Ui();
-
 // The camera the player looks through: of the enabled cameras the one drawn last (highest depth, the
 // later enabled of equals); null when none is. World canvases hang in its view.
 const Camera* FrontCamera();

@@ -8,8 +8,10 @@
 #include "engine/di/builder.h"
 #include "engine/input/input_system.h"
 #include "engine/io/component_registry.h"
+#include "engine/io/scene_loader.h"
 #include "engine/physics/world.h"
 #include "engine/render/render_system.h"
+#include "game/composition/engine_services.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_starter.h"
 #include "game/composition/game_state_feature.h"
@@ -124,6 +126,7 @@ void GameLifetimeScope::LoadConfigAssets() {
 
 void GameLifetimeScope::Configure(engine::di::Builder& builder) {
   LoadConfigAssets();
+  RegisterEngineServices(builder);
   builder.Register<engine::bus::MessageBus>(engine::di::Lifetime::Singleton);
   // The engine's physics world, whose rays the weapons cast.
   builder.RegisterInstance(engine::Frame().Service<engine::physics::World>());
@@ -147,7 +150,7 @@ void GameLifetimeScope::RegisterInstances(engine::di::Builder& builder) {
   builder.RegisterInstance(Required(_configsFeature, *this, "_configsFeature"));
   builder.RegisterInstance(Required(_guidFeature, *this, "_guidFeature"));
   // The engine's input, which every player character builds its actions on.
-  builder.RegisterInstance(engine::input::CurrentInput());
+  builder.RegisterInstance(engine::Frame().Service<engine::input::InputSystem>());
 }
 
 void GameLifetimeScope::RegisterConfigs(engine::di::Builder& builder) {

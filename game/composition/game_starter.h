@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/di/entry_points.h"
 
@@ -26,7 +27,7 @@ class GameStarter : public engine::di::IInitializable, public engine::di::IStart
   engine::Routine StartGameIE();
 
   SdkFeature* _sdkFeature = nullptr;
-  SaveFeature* _saveFeature = nullptr;
+  engine::Ref<SaveFeature> _saveFeature;
   GameBehavior* _gameBehavior = nullptr;
   MusicFeature* _musicFeature = nullptr;
 };

@@ -12,8 +12,7 @@
 
 namespace game {
 
-void RegisterFlowTasks() {
-  auto& tasks = engine::Frame().Service<engine::graph::TaskRegistry>();
+void RegisterFlowTasks(engine::graph::TaskRegistry& tasks) {
   tasks.Register<GameStateCondition>("GameStateCondition");
   tasks.Register<LoadGameAction>("LoadGameAction");
   tasks.Register<LoadLevelAction>("LoadLevelAction");

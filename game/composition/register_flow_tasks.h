@@ -1,9 +1,12 @@
 #pragma once
 
+namespace engine::graph {
+class TaskRegistry;
+}
+
 namespace game {
 
-// Registers the game-flow graph's tasks by their class names in the frame's task registry. Once, before
-// the flow graph loads.
-void RegisterFlowTasks();
+// Registers the game-flow graph's tasks by their class names. Once, before the flow graph loads.
+void RegisterFlowTasks(engine::graph::TaskRegistry& tasks);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/frame_context.h"
+#include "engine/di/resolver.h"
 #include "engine/platform/cursor.h"
 #include "game/services/sdk_feature.h"
 
@@ -10,6 +11,8 @@ namespace game {
 
 using engine::platform::Cursor;
 using engine::platform::CursorLockMode;
+
+void CursorFeature::Inject(engine::di::Resolver& resolver) { _cursor = &resolver.Resolve<Cursor>(); }
 
 CursorFeature::~CursorFeature() {
   if (!engine::HasFrame()) return;
@@ -29,12 +32,12 @@ void CursorFeature::Begin(engine::Routine routine) {
 engine::Routine CursorFeature::LockCursorIE() {
   co_await engine::NextFrame{};
   // Asked now, not at the request: the answer is the one of the frame the lock happens in.
-  if (!_sdkFeature->IsMobile()) engine::Frame().Service<Cursor>().SetLockState(CursorLockMode::Locked);
+  if (!_sdkFeature->IsMobile()) _cursor->SetLockState(CursorLockMode::Locked);
 }
 
 engine::Routine CursorFeature::UnlockCursorIE() {
   co_await engine::NextFrame{};
-  engine::Frame().Service<Cursor>().SetLockState(CursorLockMode::None);
+  _cursor->SetLockState(CursorLockMode::None);
 }
 
 }  // namespace game

@@ -4,6 +4,13 @@
 #include "engine/core/routine.h"
 #include "engine/core/routines.h"
 
+namespace engine::di {
+class Resolver;
+}
+namespace engine::platform {
+class Cursor;
+}
+
 namespace game {
 
 class SdkFeature;
@@ -14,6 +21,8 @@ class SdkFeature;
 class CursorFeature {
  public:
   explicit CursorFeature(SdkFeature& sdkFeature) : _sdkFeature(&sdkFeature) {}
+  // The engine's cursor.
+  void Inject(engine::di::Resolver& resolver);
   ~CursorFeature();
   CursorFeature(const CursorFeature&) = delete;
   CursorFeature& operator=(const CursorFeature&) = delete;
@@ -27,6 +36,7 @@ class CursorFeature {
   void Begin(engine::Routine routine);
 
   SdkFeature* _sdkFeature;
+  engine::platform::Cursor* _cursor = nullptr;
   std::vector<engine::Routines::Id> _waiting;  // so none outlives the service
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ref.h"
 #include "game/data/types/money_type.h"
 
 namespace engine::di {
@@ -23,7 +24,7 @@ class MoneyFeature {
   bool HaveSomeMoney(MoneyType type);
 
  private:
-  SaveFeature* _saveFeature = nullptr;
+  engine::Ref<SaveFeature> _saveFeature;
 };
 
 }  // namespace game

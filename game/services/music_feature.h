@@ -42,7 +42,7 @@ class MusicFeature {
   SoundFactory* _soundFactory = nullptr;
   SoundFeature* _soundFeature = nullptr;
   const SoundConfig* _soundConfig = nullptr;
-  SaveFeature* _saveFeature = nullptr;
+  engine::Ref<SaveFeature> _saveFeature;
   engine::rx::Subscription _musicVolume;  // for the service's life
 };
 

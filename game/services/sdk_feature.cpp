@@ -9,31 +9,26 @@
 #include "game/flow/configs_feature.h"
 
 namespace game {
-namespace {
-
-engine::platform::Platform& ThePlatform() { return engine::Frame().Service<engine::platform::Platform>(); }
-
-}  // namespace
-
 SdkFeature::SdkFeature() : _self(std::make_shared<SdkFeature*>(this)) {}
 
 SdkFeature::~SdkFeature() = default;
 
 void SdkFeature::Inject(engine::di::Resolver& resolver) {
+  _platform = &resolver.Resolve<engine::platform::Platform>();
   _configsFeature = resolver.TryResolve<ConfigsFeature>();
 }
 
 void SdkFeature::Init() {
   engine::log::Info("Init SDK");
-  ThePlatform().analytics.Init();
+  _platform->analytics.Init();
   if (InitDone.count()) InitDone.Invoke();
 }
 
-void SdkFeature::ShowFullScreen() { ThePlatform().ads.ShowFullScreen(); }
+void SdkFeature::ShowFullScreen() { _platform->ads.ShowFullScreen(); }
 
 void SdkFeature::ShowRewardVideo(int id, std::function<void()> rewardAction) {
   _rewardAction = std::move(rewardAction);
-  ThePlatform().ads.ShowRewarded(id, [self = std::weak_ptr<SdkFeature*>(_self)](int watched) {
+  _platform->ads.ShowRewarded(id, [self = std::weak_ptr<SdkFeature*>(_self)](int watched) {
     if (auto alive = self.lock()) (*alive)->GetReward(watched);
   });
 }
@@ -44,7 +39,7 @@ void SdkFeature::GetReward(int id) {
   reward();
 }
 
-void SdkFeature::SetLeaderboardScore(int score) { ThePlatform().leaderboard.SetScore(score); }
+void SdkFeature::SetLeaderboardScore(int score) { _platform->leaderboard.SetScore(score); }
 
 void SdkFeature::SetReadyAPI() {}
 

@@ -9,6 +9,9 @@
 namespace engine::di {
 class Resolver;
 }
+namespace engine::platform {
+class Platform;
+}
 
 namespace game {
 
@@ -23,8 +26,8 @@ class SdkFeature {
   SdkFeature(const SdkFeature&) = delete;
   SdkFeature& operator=(const SdkFeature&) = delete;
 
-  // The configurations holder, whose AdConfig times the full-screen advertisements; a scope without one
-  // leaves the timer still.
+  // The engine's platform stand-in, and the configurations holder, whose AdConfig times the full-screen
+  // advertisements; a scope without one leaves the timer still.
   void Inject(engine::di::Resolver& resolver);
 
   // Logs "Init SDK", brings up the analytics, then raises InitDone at once (handlers in the order added).
@@ -51,6 +54,7 @@ class SdkFeature {
   engine::rx::Event<> InitDone;
 
  private:
+  engine::platform::Platform* _platform = nullptr;
   engine::Ref<ConfigsFeature> _configsFeature;  // a component of the root scene
   float _fireTimeToShowFullScreen = 0;
   std::function<void()> _rewardAction;

@@ -8,8 +8,7 @@ namespace game {
 
 void SettingsFeature::Inject(engine::di::Resolver& resolver) {
   _saveFeature = &resolver.Resolve<SaveFeature>();
-  _localization = resolver.TryResolve<engine::loc::Localization>();
-  if (!_localization) _localization = &engine::loc::Library();
+  _localization = &resolver.Resolve<engine::loc::Localization>();
 }
 
 void SettingsFeature::ChangeLanguage(Language languageType) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ref.h"
 #include "game/data/types/language.h"
 
 namespace engine::di {
@@ -16,7 +17,7 @@ class SaveFeature;
 // Nothing is saved here; the settings window's close is the save point.
 class SettingsFeature {
  public:
-  // The save service, and the localisation registered in the scope or else the running game's one.
+  // The save service and the engine's localisation.
   void Inject(engine::di::Resolver& resolver);
 
   void ChangeLanguage(Language languageType);
@@ -26,7 +27,7 @@ class SettingsFeature {
   void ChangeMusicSoundVolume(float value);
 
  private:
-  SaveFeature* _saveFeature = nullptr;
+  engine::Ref<SaveFeature> _saveFeature;
   engine::loc::Localization* _localization = nullptr;
 };
 

@@ -1,9 +1,6 @@
 #include "game/services/sound_factory.h"
 
-#include <filesystem>
-
 #include "engine/audio/audio.h"
-#include "engine/core/frame_context.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/di/resolver.h"
@@ -21,6 +18,8 @@ SoundFactory::SoundFactory(engine::Transform& spawnContainer) : _spawnContainer(
 void SoundFactory::Inject(engine::di::Resolver& resolver) {
   _soundFeature = &resolver.Resolve<SoundFeature>();
   _soundConfig = &resolver.Resolve<SoundConfig>();
+  _audio = &resolver.Resolve<engine::audio::Audio>();
+  _loader = &resolver.Resolve<engine::io::SceneLoader>();
 }
 
 AudioSource* SoundFactory::Instantiate(const std::string& audioSource, Use use) {
@@ -30,13 +29,10 @@ AudioSource* SoundFactory::Instantiate(const std::string& audioSource, Use use) 
     return nullptr;
   }
   if (std::string_view(audioSource).ends_with(".json")) {
-    const std::filesystem::path path = engine::Frame().assets.Resolve(audioSource);
+    const std::string path = _loader->ResolvePath(audioSource);
     engine::Object* root = nullptr;
     try {
-      root = engine::Frame()
-                 .Service<engine::io::SceneLoader>()
-                 .Instantiate(path.string(), container->object().scene(), container)
-                 .root;
+      root = _loader->Instantiate(path, container->object().scene(), container).root;
     } catch (const engine::io::LoadError& e) {
       engine::log::Error("Sound template not made: {}", e.what());
       return nullptr;
@@ -50,7 +46,7 @@ AudioSource* SoundFactory::Instantiate(const std::string& audioSource, Use use) 
     return source;
   }
   std::string error;
-  auto clip = engine::Frame().Service<engine::audio::Audio>().LoadClip(audioSource, error);
+  auto clip = _audio->LoadClip(audioSource, error);
   if (!clip) {
     engine::log::Error("Sound '{}' not played: {}", audioSource, error);
     return nullptr;

@@ -11,6 +11,12 @@
 namespace engine::di {
 class Resolver;
 }
+namespace engine::audio {
+class Audio;
+}
+namespace engine::io {
+class SceneLoader;
+}
 
 namespace game {
 
@@ -43,6 +49,8 @@ class SoundFactory {
   engine::Ref<engine::Transform> _spawnContainer;
   SoundFeature* _soundFeature = nullptr;
   const SoundConfig* _soundConfig = nullptr;
+  engine::audio::Audio* _audio = nullptr;
+  engine::io::SceneLoader* _loader = nullptr;
 };
 
 }  // namespace game

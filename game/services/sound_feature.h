@@ -23,7 +23,7 @@ class SoundFeature {
   void SetRandomPitch(engine::Ref<engine::audio::AudioSource> audio, float min, float max);
 
  private:
-  SaveFeature* _saveFeature = nullptr;
+  engine::Ref<SaveFeature> _saveFeature;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ class MainMenuWindowViewModel final : public WindowBaseViewModel {
  private:
   engine::Ref<MainMenuWindowView> _view;
   GameStateFeature* _gameStateFeature = nullptr;
-  SaveFeature* _saveFeature = nullptr;
+  engine::Ref<SaveFeature> _saveFeature;
   SoundFactory* _soundFactory = nullptr;
 };
 

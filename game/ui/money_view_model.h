@@ -29,7 +29,7 @@ class MoneyViewModel final : public engine::Component, public engine::di::Inject
 
  private:
   engine::Ref<MoneyView> _view;
-  SaveFeature* _saveFeature = nullptr;
+  engine::Ref<SaveFeature> _saveFeature;
   engine::rx::CompositeSubscription _subscriptions;
 };
 

@@ -31,7 +31,7 @@ class SettingsWindowViewModel final : public WindowBaseViewModel {
 
  private:
   engine::Ref<SettingsWindowView> _view;
-  SaveFeature* _saveFeature = nullptr;
+  engine::Ref<SaveFeature> _saveFeature;
   SettingsFeature* _settingsFeature = nullptr;
   SoundFactory* _soundFactory = nullptr;
 };

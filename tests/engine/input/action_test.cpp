@@ -32,7 +32,7 @@ namespace {
 
 struct ActionFixture : ::testing::Test {
   engine::Loop loop;
-  engine::input::InputSystem& input = engine::input::CurrentInput();
+  engine::input::InputSystem& input = engine::Frame().Service<engine::input::InputSystem>();
   engine::input::ScriptedPointer script{input};
   std::unique_ptr<engine::input::ActionSet> set;
 

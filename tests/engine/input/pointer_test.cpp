@@ -14,8 +14,8 @@ namespace {
 
 struct PointerTest : ::testing::Test {
   engine::Loop loop;
-  engine::input::InputSystem& input = engine::input::CurrentInput();
-  Pointer& pointer = engine::input::CurrentPointer();
+  engine::input::InputSystem& input = engine::Frame().Service<engine::input::InputSystem>();
+  Pointer& pointer = engine::Frame().Service<engine::input::InputSystem>().pointer();
   void Step() { loop.Step(0.02f); }
   void Feed(const SDL_Event& e) { input.Feed(e, {1000, 500}); }
 };

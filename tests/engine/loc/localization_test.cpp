@@ -110,9 +110,9 @@ TEST(LocalizationTest, ABadTermsFileNamesTheFileAndField) {
 
 TEST(LocalizationTest, TheLibraryLivesInTheFrameContext) {
   engine::Loop loop;
-  engine::loc::Library().SetTerms(SmallTerms());
-  engine::loc::Library().SetCurrentLanguage("Russian");
-  EXPECT_EQ(&engine::loc::Library(), &loop.context().Service<Localization>());
+  engine::Frame().Service<engine::loc::Localization>().SetTerms(SmallTerms());
+  engine::Frame().Service<engine::loc::Localization>().SetCurrentLanguage("Russian");
+  EXPECT_EQ(&engine::Frame().Service<engine::loc::Localization>(), &loop.context().Service<Localization>());
   EXPECT_EQ(loop.context().Service<Localization>().Get("Menu/Level", {{"VALUE", "2"}}), "Уровень 2");
 }
 

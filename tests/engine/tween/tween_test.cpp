@@ -49,7 +49,7 @@ TEST_F(TweenTest, RunsFromTheMomentItIsMadeAndEndsExactlyOnTime) {
   EXPECT_EQ(completions, 1);
   Steps(3);
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(engine::tween::System().count(), 0u);
+  EXPECT_EQ(engine::Frame().Service<engine::tween::TweenSystem>().count(), 0u);
 }
 
 TEST_F(TweenTest, MadeDuringAFrameItFirstMovesInTheNext) {
@@ -205,7 +205,7 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
   EXPECT_FLOAT_EQ(value, 5);  // on the way back
   Steps(3);
   EXPECT_EQ(value, 10);  // three legs end at the far end
-  EXPECT_EQ(engine::tween::System().count(), 0u);
+  EXPECT_EQ(engine::Frame().Service<engine::tween::TweenSystem>().count(), 0u);
 }
 
 TEST_F(TweenTest, SequencePlacesPartsByAppendJoinAndInsert) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/frame_context.h"
 #include "engine/io/scene_loader.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/register_ui.h"
@@ -176,7 +177,8 @@ TEST_F(LayoutTest, WidgetsLoadFromAScene) {
   ASSERT_NE(play, nullptr);
   EXPECT_EQ(play->GetComponent<engine::ui::Button>()->colors.pressed, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
   EXPECT_EQ(play->GetComponent<engine::ui::Image>()->color, (engine::Color{0.2f, 0.6f, 0.3f, 1}));
-  EXPECT_EQ(engine::ui::Ui().Raycast({640, 660}), play->GetComponent<engine::ui::Image>());
+  EXPECT_EQ(engine::Frame().Service<engine::ui::UiSystem>().Raycast({640, 660}),
+            play->GetComponent<engine::ui::Image>());
   auto* slider = scene.Find("Menu/Volume")->GetComponent<engine::ui::Slider>();
   EXPECT_FLOAT_EQ(slider->value(), 0.3f);
   EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, 0.3f);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/frame_context.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 using engine::ui::Graphic;
-using engine::ui::Ui;
+using engine::ui::UiSystem;
 
 namespace {
 
@@ -22,15 +23,16 @@ TEST_F(RaycastTest, FrontMostTargetWinsAndPassThroughGraphicsAreSkipped) {
   label.raycastTarget = false;
   auto& front = Panel("front", {150, 150}, {50, 50});
 
-  EXPECT_EQ(Ui().Raycast({160, 160}), &front);
-  EXPECT_EQ(Ui().Raycast({120, 120}), &middle);  // over the label, which lets the pointer through
-  EXPECT_EQ(Ui().Raycast({10, 10}), &back);
-  EXPECT_EQ(Ui().Raycast({600, 600}), nullptr);
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({160, 160}), &front);
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({120, 120}),
+            &middle);  // over the label, which lets the pointer through
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({10, 10}), &back);
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({600, 600}), nullptr);
 
   front.object().SetActive(false);
-  EXPECT_EQ(Ui().Raycast({160, 160}), &middle);
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({160, 160}), &middle);
   middle.SetEnabled(false);
-  EXPECT_EQ(Ui().Raycast({160, 160}), &back);
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({160, 160}), &back);
 }
 
 TEST_F(RaycastTest, GroupThatBlocksNoRaycastsLetsThePointerThroughItsWholeSubtree) {
@@ -40,10 +42,11 @@ TEST_F(RaycastTest, GroupThatBlocksNoRaycastsLetsThePointerThroughItsWholeSubtre
   auto& card = Panel("card", {50, 50}, {100, 100}, &popup.transform());
   Panel("icon", {10, 10}, {20, 20}, &card.transform());
 
-  EXPECT_EQ(Ui().Raycast({65, 65}), card.transform().GetChild(0)->object().GetComponent<Graphic>());
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({65, 65}),
+            card.transform().GetChild(0)->object().GetComponent<Graphic>());
   group.blocksRaycasts = false;
-  EXPECT_EQ(Ui().Raycast({65, 65}), &back);
-  EXPECT_EQ(Ui().Raycast({100, 100}), &back);
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({65, 65}), &back);
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({100, 100}), &back);
   EXPECT_FALSE(engine::ui::IsPointerOverUi({500, 500}));
   EXPECT_TRUE(engine::ui::IsPointerOverUi({100, 100}));
   script.MoveTo({100, 100});
@@ -62,17 +65,17 @@ TEST_F(RaycastTest, HigherSortOrderCanvasIsInFront) {
   engine::Object& o = engine::CreateObject("high", &top.transform());
   engine::ui::RectOf(o).SetAnchor({0, 0}, {0, 0}, {0, 0}, {50, 50});
   auto& high = o.AddComponent<engine::ui::Image>();
-  EXPECT_EQ(Ui().Raycast({10, 10}), &high);
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({10, 10}), &high);
   top.GetComponent<engine::ui::Canvas>()->sortOrder = -1;
-  EXPECT_EQ(Ui().Raycast({10, 10}), &low);
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({10, 10}), &low);
 }
 
 TEST_F(RaycastTest, MaskHidesWhatLiesOutsideIt) {
   engine::Object& view = Widget("view", {0, 0}, {100, 100});
   view.AddComponent<engine::ui::RectMask>();
   auto& row = Panel("row", {0, 80}, {100, 60}, &view.transform());
-  EXPECT_EQ(Ui().Raycast({50, 90}), &row);
-  EXPECT_EQ(Ui().Raycast({50, 120}), nullptr);  // below the mask
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({50, 90}), &row);
+  EXPECT_EQ(engine::Frame().Service<UiSystem>().Raycast({50, 120}), nullptr);  // below the mask
 
   canvas->Draw(renderer);
   ASSERT_EQ(renderer.quads.size(), 1u);

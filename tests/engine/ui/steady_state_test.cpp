@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/frame_context.h"
+#include "engine/input/input_system.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/ui/scroll_rect.h"
@@ -47,15 +49,16 @@ TEST_F(SteadyStateTest, EventsLayoutAndDrawAllocateNothing) {
       .AddComponent<engine::ui::Text>()
       .SetText("125");
   SilentRenderer silent;
-  auto& pointer = engine::input::CurrentPointer();
+  auto& pointer = engine::Frame().Service<engine::input::InputSystem>().pointer();
   auto frame = [&](int i) {
     overhead.transform().SetLocalPosition({0.1f * (i % 5), 1, 6.0f + i % 3});
     pointer.Move({100, 40.0f + 90 * (i % 6)});  // a new button hovered every frame
     if (i % 3 == 0) pointer.Down(pointer.position());
     if (i % 3 == 1) pointer.Up(pointer.position());
     pointer.Latch();
-    engine::ui::Ui().events().Process(pointer, engine::ui::Ui());
-    engine::ui::Ui().Draw(silent);
+    engine::Frame().Service<engine::ui::UiSystem>().events().Process(
+        pointer, engine::Frame().Service<engine::ui::UiSystem>());
+    engine::Frame().Service<engine::ui::UiSystem>().Draw(silent);
   };
   for (int i = 0; i < 12; ++i) frame(i);
   test::AllocationScope scope;

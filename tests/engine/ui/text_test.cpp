@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/frame_context.h"
 #include "engine/loc/localization.h"
 #include "engine/ui/text.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -13,7 +14,7 @@ struct TextTest : test::UiFixture {
     terms.languages = {"English", "Russian"};
     terms.texts["Menu/Level"] = {{"English", "Level {VALUE}"}, {"Russian", "Уровень {VALUE}"}};
     terms.texts["Menu/Play"] = {{"English", "Play"}};
-    engine::loc::Library().SetTerms(std::move(terms));
+    engine::Frame().Service<engine::loc::Localization>().SetTerms(std::move(terms));
     text = &Widget("label", {0, 0}, {300, 50}).AddComponent<engine::ui::Text>();
   }
 };
@@ -27,7 +28,7 @@ TEST_F(TextTest, TermWithParameterRefreshesOnEveryChange) {
   EXPECT_EQ(text->text(), "Level 1");
   text->SetParameter("VALUE", "12");
   EXPECT_EQ(text->text(), "Level 12");
-  engine::loc::Library().SetCurrentLanguage("Russian");
+  engine::Frame().Service<engine::loc::Localization>().SetCurrentLanguage("Russian");
   EXPECT_EQ(text->text(), "Уровень 12");
   text->SetTerm("Menu/Play");  // no Russian text: English
   EXPECT_EQ(text->text(), "Play");
@@ -36,7 +37,7 @@ TEST_F(TextTest, TermWithParameterRefreshesOnEveryChange) {
 TEST_F(TextTest, LiteralTextIgnoresTheLanguage) {
   text->SetTerm("Menu/Play");
   text->SetText("42");
-  engine::loc::Library().SetCurrentLanguage("Russian");
+  engine::Frame().Service<engine::loc::Localization>().SetCurrentLanguage("Russian");
   EXPECT_EQ(text->text(), "42");
   EXPECT_TRUE(text->term().empty());
 }

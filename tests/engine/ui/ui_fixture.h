@@ -18,7 +18,7 @@ namespace test {
 struct UiFixture : ::testing::Test {
   static constexpr float kDt = 0.02f;
   engine::Loop loop;
-  engine::input::ScriptedPointer script{engine::input::CurrentInput()};
+  engine::input::ScriptedPointer script{engine::Frame().Service<engine::input::InputSystem>()};
   RecordingRenderer renderer;
   engine::Object* canvasObject = nullptr;
   engine::ui::Canvas* canvas = nullptr;

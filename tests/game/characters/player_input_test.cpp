@@ -27,7 +27,7 @@ namespace {
 struct PlayerInputFixture : ::testing::Test {
   static constexpr float kDt = 0.02f;
   engine::Loop loop;
-  engine::input::InputSystem& input = engine::input::CurrentInput();
+  engine::input::InputSystem& input = engine::Frame().Service<engine::input::InputSystem>();
   engine::input::ScriptedPointer script{input};
   engine::Scene& scene = loop.scenes().CreateScene("Root");
   game::HudWindowViewModel* hud = nullptr;

@@ -29,6 +29,7 @@
 #include "engine/render/camera.h"
 #include "engine/rx/subscription.h"
 #include "game/boot.h"
+#include "game/composition/engine_services.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_lifetime_scope.h"
 #include "game/composition/game_state_feature.h"
@@ -125,6 +126,7 @@ struct FlowFixture : ::testing::Test {
     owner->Load(ObservedFlowGraph(loop.context().Service<engine::graph::GraphFiles>().Get(file)), file);
 
     engine::di::Builder b;
+    game::RegisterEngineServices(b);
     b.Register<DesktopSdk>(engine::di::Lifetime::Singleton).As<game::SdkFeature>();
     b.Register<game::CursorFeature>(engine::di::Lifetime::Singleton);
     desktop = std::make_unique<engine::di::Scope>(std::move(b), nullptr, "Desktop");

@@ -29,7 +29,7 @@ namespace {
 struct FlowGraph : ::testing::Test {
   engine::Loop loop;
   engine::graph::TaskRegistry& tasks = loop.context().Service<engine::graph::TaskRegistry>();
-  FlowGraph() { game::RegisterFlowTasks(); }
+  FlowGraph() { game::RegisterFlowTasks(loop.context().Service<engine::graph::TaskRegistry>()); }
 };
 
 std::shared_ptr<engine::graph::Variables> GlobalVariables() {

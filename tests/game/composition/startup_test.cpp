@@ -164,7 +164,7 @@ TEST(StartupErrors, AConfigsFeatureAssetThatDoesNotExistFailsTheRootSceneNamingT
   ASSERT_TRUE(changed);
   engine::Scene& scene = loop.scenes().CreateScene("_Root");
   try {
-    loop.scenes().loader().Populate(scene, doc, "_Root.json");
+    loop.context().Service<engine::io::SceneLoader>().Populate(scene, doc, "_Root.json");
     ADD_FAILURE() << "loaded";
   } catch (const engine::io::LoadError& e) {
     const std::string m = e.what();

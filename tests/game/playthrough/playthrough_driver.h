@@ -25,7 +25,8 @@ class PlaythroughDriver {
       : loop_(loop),
         root_(root),
         dt_(dt),
-        pointer_(std::make_unique<engine::input::ScriptedPointer>(engine::input::CurrentInput())),
+        pointer_(std::make_unique<engine::input::ScriptedPointer>(
+            engine::Frame().Service<engine::input::InputSystem>())),
         hand_(*pointer_, root.container(), dt) {}
 
   engine::input::ScriptedPointer& pointer() { return *pointer_; }

@@ -1,4 +1,6 @@
 #include "game/services/cursor_feature.h"
+#include "engine/di/scope.h"
+#include "game/composition/engine_services.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,10 @@ TEST(CursorFeature, EachRequestTakesEffectOneFrameLaterAndOnlyOffMobile) {
     game::SdkFeature mobile;
     DesktopSdk desktop;
     game::CursorFeature feature(c.mobile ? mobile : static_cast<game::SdkFeature&>(desktop));
+    engine::di::Builder b;
+    game::RegisterEngineServices(b);
+    engine::di::Scope scope(std::move(b), nullptr, "Root");
+    feature.Inject(scope);
     loop.scenes().CreateScene("_Root");
     auto& requester = engine::CreateObject("Level").AddComponent<Requester>();
     requester.feature = &feature;

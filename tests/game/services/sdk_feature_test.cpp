@@ -7,14 +7,26 @@
 #include "engine/core/object.h"
 #include "engine/di/scope.h"
 #include "engine/platform/platform.h"
+#include "game/composition/engine_services.h"
 #include "game/data/configs/ad_config.h"
 #include "game/flow/configs_feature.h"
 
 namespace {
 
+engine::di::Scope EngineScope() {
+  engine::di::Builder b;
+  game::RegisterEngineServices(b);
+  return engine::di::Scope(std::move(b), nullptr, "Root");
+}
+
 struct SdkFeatureTest : ::testing::Test {
   engine::Loop loop;
   game::SdkFeature sdk;
+  SdkFeatureTest() { Inject(sdk); }
+  static void Inject(game::SdkFeature& feature) {
+    engine::di::Scope scope = EngineScope();
+    feature.Inject(scope);
+  }
   std::vector<std::string> ran;
   std::function<void()> Reward(std::string name) {
     return [this, name] { ran.push_back(name); };
@@ -58,6 +70,7 @@ TEST_F(SdkFeatureTest, RewardReportsRunTheLatestPendingRewardAtMostOnce) {
   for (const Case& c : cases) {
     for (int i = 0; i < 15; ++i) loop.Step(0.1f);  // the stand-in's viewing of the last case ends unheard
     game::SdkFeature fresh;
+    Inject(fresh);
     ran.clear();
     for (const std::string& r : c.requests) fresh.ShowRewardVideo(0, Reward(r));
     EXPECT_TRUE(ran.empty()) << c.name << ": nothing runs at the request";
@@ -82,6 +95,7 @@ TEST_F(SdkFeatureTest, AReportAfterTheFacadeIsGoneIsDropped) {
   int paid = 0;
   {
     game::SdkFeature shortLived;
+    Inject(shortLived);
     shortLived.ShowRewardVideo(0, [&paid] { ++paid; });
   }
   for (int i = 0; i < 15; ++i) loop.Step(0.1f);
@@ -106,6 +120,7 @@ TEST_F(SdkFeatureTest, TheFullScreenTimerCountsFrameTimeUpToItsPeriodThenStartsO
   auto& configs = engine::CreateObject("Configs").AddComponent<game::ConfigsFeature>();
   configs.AdConfig = ad;
   engine::di::Builder b;
+  game::RegisterEngineServices(b);
   b.RegisterInstance(configs);
   engine::di::Scope scope(std::move(b), nullptr, "Root");
   sdk.Inject(scope);

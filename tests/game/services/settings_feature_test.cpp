@@ -1,4 +1,5 @@
 #include "game/services/settings_feature.h"
+#include "game/composition/engine_services.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,17 @@ struct SettingsFeatureTest : ::testing::Test {
     save = &engine::CreateObject("SaveFeature").AddComponent<game::SaveFeature>();
     save->SetStartingRecord(test::StartingRecord());
     engine::di::Builder builder;
+    game::RegisterEngineServices(builder);
+    game::RegisterEngineServices(builder);
     builder.RegisterInstance(*save);
     builder.Register<game::SettingsFeature>(engine::di::Lifetime::Singleton);
     scope = std::make_unique<engine::di::Scope>(std::move(builder), nullptr, "Root");
     scope->Build();
     settings = &scope->Resolve<game::SettingsFeature>();
   }
-  const std::string& LibraryLanguage() { return engine::loc::Library().CurrentLanguage(); }
+  const std::string& LibraryLanguage() {
+    return engine::Frame().Service<engine::loc::Localization>().CurrentLanguage();
+  }
 };
 
 TEST_F(SettingsFeatureTest, ChangingTheLanguageStoresItAndAppliesOnlyEnglishAndRussian) {
@@ -59,6 +64,7 @@ TEST_F(SettingsFeatureTest, TheStoredLanguageIsNotAppliedUntilItChanges) {
 TEST_F(SettingsFeatureTest, ALocalisationRegisteredInTheScopeIsTheOneChanged) {
   engine::loc::Localization own;
   engine::di::Builder builder;
+  game::RegisterEngineServices(builder);
   builder.RegisterInstance(*save);
   builder.RegisterInstance(own);
   builder.Register<game::SettingsFeature>(engine::di::Lifetime::Singleton);

@@ -8,6 +8,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/di/scope.h"
+#include "game/composition/engine_services.h"
 #include "game/data/configs/sound_config.h"
 #include "game/services/music_feature.h"
 #include "game/services/save_feature.h"
@@ -42,6 +43,7 @@ struct SoundServices {
   engine::di::Scope& Scope() {
     if (!scope) {
       engine::di::Builder b;
+      game::RegisterEngineServices(b);
       b.RegisterInstance(save);
       b.RegisterInstance(config);
       b.Register<game::SoundFeature>(engine::di::Lifetime::Singleton);

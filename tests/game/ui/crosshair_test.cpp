@@ -49,7 +49,7 @@ struct Crosshair : test::MenuFixture {
     return {kParts[0] + glm::vec2(0, -d), kParts[1] + glm::vec2(d, 0), kParts[2] + glm::vec2(0, d),
             kParts[3] + glm::vec2(-d, 0)};
   }
-  size_t Tweens() { return engine::tween::System().count(); }
+  size_t Tweens() { return engine::Frame().Service<engine::tween::TweenSystem>().count(); }
 };
 
 void ExpectNear(const std::vector<glm::vec2>& got, const std::vector<glm::vec2>& want, const char* what) {

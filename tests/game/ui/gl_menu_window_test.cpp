@@ -8,6 +8,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/frame_context.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/gl_target.h"
@@ -77,9 +78,11 @@ TEST_F(GlMenuWindow, DrawsTheMainMenuReadablyAndPlayAnswersTheMouse) {
   EXPECT_GT(panel, glyphs);
 
   // A click with the mouse.
-  engine::input::CurrentInput().Feed(Button(SDL_MOUSEBUTTONDOWN, play.center()), {1280, 720});
+  engine::Frame().Service<engine::input::InputSystem>().Feed(Button(SDL_MOUSEBUTTONDOWN, play.center()),
+                                                             {1280, 720});
   Steps(1);
-  engine::input::CurrentInput().Feed(Button(SDL_MOUSEBUTTONUP, play.center()), {1280, 720});
+  engine::Frame().Service<engine::input::InputSystem>().Feed(Button(SDL_MOUSEBUTTONUP, play.center()),
+                                                             {1280, 720});
   Steps(1);
   EXPECT_EQ(State(), game::GameState::StartLevel);
   EXPECT_FALSE(mainMenu->IsOpend.Value());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/frame_context.h"
 #include "tests/game/ui/menu_fixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(MainMenu, TheLevelTextFollowsTheLanguage) {
   record->LevelSaveData.CurrentLevel.SetValue(2);
   Start(std::move(record));
   mainMenu->Open();
-  engine::loc::Library().SetCurrentLanguage("Russian");
+  engine::Frame().Service<engine::loc::Localization>().SetCurrentLanguage("Russian");
   EXPECT_EQ(TextAt(kLevel), "Уровень 3");
   EXPECT_EQ(TextAt("Canvas/MainMenuWindow/PlayButton/Label"), "Играть");
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "game/composition/engine_services.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_lifetime_scope.h"
 #include "game/data/types/game_state.h"

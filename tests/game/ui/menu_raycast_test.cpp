@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/frame_context.h"
 #include "engine/ui/canvas_group.h"
 #include "tests/game/ui/menu_fixture.h"
 
@@ -25,7 +26,8 @@ struct MenuRaycast : test::MenuFixture {
 }  // namespace
 
 TEST_F(MenuRaycast, ThePlayButtonTakesATapThroughTheLabelAndTheOverlay) {
-  EXPECT_EQ(engine::ui::Ui().Raycast(CentreOf(kPlay))->object().name(), "PlayButton");
+  EXPECT_EQ(engine::Frame().Service<engine::ui::UiSystem>().Raycast(CentreOf(kPlay))->object().name(),
+            "PlayButton");
   TapPlay();
   EXPECT_EQ(plays, 1);
 }
@@ -42,7 +44,8 @@ TEST_F(MenuRaycast, WindowsStackedInFrontCatchTheTap) {
                                             : static_cast<game::WindowBaseViewModel&>(*loading);
     window.Open();
     Steps(1);
-    EXPECT_EQ(engine::ui::Ui().Raycast(CentreOf(kPlay))->object().name(), c.hit);
+    EXPECT_EQ(engine::Frame().Service<engine::ui::UiSystem>().Raycast(CentreOf(kPlay))->object().name(),
+              c.hit);
     TapPlay();
     EXPECT_EQ(plays, 0) << c.front;
     window.Close();
@@ -60,7 +63,7 @@ TEST_F(MenuRaycast, AGroupThatIsNotInteractableOrLetsThePointerThroughDisablesTh
   group.interactable = true;
   group.blocksRaycasts = false;
   Steps(1);
-  EXPECT_EQ(engine::ui::Ui().Raycast(CentreOf(kPlay)), nullptr);
+  EXPECT_EQ(engine::Frame().Service<engine::ui::UiSystem>().Raycast(CentreOf(kPlay)), nullptr);
   TapPlay();
   EXPECT_EQ(plays, 0);
 

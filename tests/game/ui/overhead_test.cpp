@@ -80,9 +80,10 @@ TEST_F(Overhead, AfterSeveralInitsOneHitStartsOneTweenPerBarImage) {
   bar->Init();
   bar->Init();
   loop.Step(kDt);
-  const size_t before = engine::tween::System().count();
+  const size_t before = engine::Frame().Service<engine::tween::TweenSystem>().count();
   stats.Hit(10);
-  EXPECT_EQ(engine::tween::System().count(), before + 2 + 1);  // fill, trail, and the number's sequence
+  EXPECT_EQ(engine::Frame().Service<engine::tween::TweenSystem>().count(),
+            before + 2 + 1);  // fill, trail, and the number's sequence
 }
 
 TEST_F(Overhead, AHeadShotKillPlaysTheMarkerOnceAndAnyOtherKillNothing) {
@@ -109,9 +110,9 @@ TEST_F(Overhead, TheDetachedOverheadStaysWhereItIsAndItsTweensDieWithIt) {
   engine::Destroy(*enemy, 6);
   enemy->transform().SetLocalPosition({5, 0, 8});  // a ragdoll's fall
   EXPECT_EQ(head->transform().position(), where);
-  EXPECT_GT(engine::tween::System().count(), 0u);
+  EXPECT_GT(engine::Frame().Service<engine::tween::TweenSystem>().count(), 0u);
   Seconds(3.1f);
-  EXPECT_EQ(engine::tween::System().count(), 0u);
+  EXPECT_EQ(engine::Frame().Service<engine::tween::TweenSystem>().count(), 0u);
   Seconds(3.1f);
   EXPECT_EQ(scene.Find("Enemy"), nullptr);
 }

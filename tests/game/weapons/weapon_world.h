@@ -17,6 +17,7 @@
 #include "engine/physics/world.h"
 #include "engine/render/camera.h"
 #include "game/boot.h"
+#include "game/composition/engine_services.h"
 #include "game/data/configs/configs.h"
 #include "game/services/camera_feature.h"
 #include "game/services/save_feature.h"
@@ -44,6 +45,7 @@ class WeaponRootScope : public engine::di::LifetimeScope {
  protected:
   void Configure(engine::di::Builder& b) override {
     using engine::di::Lifetime;
+    game::RegisterEngineServices(b);
     b.RegisterInstance(engine::Frame().Service<engine::physics::World>());
     b.RegisterInstance(*save);
     b.RegisterInstance(*camera);
