@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,7 +16,9 @@ void DestroyImmediate(Object& object);
 
 // Behaviour attached to an Object. The engine calls each hook in the order of ARCHITECTURE.md:
 // Awake once (when the object is first active), OnEnable/OnDisable on every change, Start once before the
-// first FixedUpdate or Update, OnDestroy once when the object goes away.
+// first FixedUpdate or Update, OnDestroy once when the object goes away. FixedUpdate, Update and
+// LateUpdate run only for components that override them: the base versions take the component off that
+// pass the first time they run, so an override never calls them.
 class Component {
  public:
   Component() = default;
@@ -42,9 +45,9 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -53,10 +56,15 @@ class Component {
   friend class UpdateList;
   friend void DestroyImmediate(Object& object);
 
+  static constexpr uint32_t kNoSlot = UINT32_MAX;
+  // OnEnable ran (true) or OnDisable ran (false): keeps the update lists in step.
+  void SetEnableCalled(bool called);
+
   Object* object_ = nullptr;
+  UpdateList* updates_ = nullptr;  // the frame's lists, set when the component is attached
   std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>();
   std::vector<std::function<void()>> destroyHooks_;
-  size_t updateSlot_ = 0;
+  uint32_t slots_[3] = {kNoSlot, kNoSlot, kNoSlot};  // index in each pass's list
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -25,7 +25,7 @@ void Object::Attach(std::unique_ptr<Component> owned) {
   c.awoken_ = true;
   c.Awake();
   if (c.enabled_ && !c.enableCalled_ && activeInHierarchy_) {
-    c.enableCalled_ = true;
+    c.SetEnableCalled(true);
     c.OnEnable();
   }
 }
@@ -61,7 +61,7 @@ void Object::RunActivation() {
       c.Awake();
     }
     if (c.enabled_ && !c.enableCalled_ && activeInHierarchy_) {
-      c.enableCalled_ = true;
+      c.SetEnableCalled(true);
       c.OnEnable();
     }
   }
@@ -71,7 +71,7 @@ void Object::RunDeactivation() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (c.enableCalled_) {
-      c.enableCalled_ = false;
+      c.SetEnableCalled(false);
       c.OnDisable();
     }
   }
