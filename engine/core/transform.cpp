@@ -88,6 +88,7 @@ void Transform::Refresh() const {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
+  ++worldVersion_;
   dirty_ = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -68,6 +70,12 @@ class Transform {
     if (dirty_) Refresh();
     return worldScale_;
   }
+  // Rises every time the world pose is recomputed, so a reader that caches something derived from it
+  // (a mesh's world matrix) can tell it is still current. Brings the pose up to date first.
+  uint32_t worldVersion() const {
+    if (dirty_) Refresh();
+    return worldVersion_;
+  }
   void SetPosition(const glm::vec3& world);
   void SetRotation(const glm::quat& world);
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
@@ -94,6 +102,7 @@ class Transform {
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 worldScale_{1.0f};
+  mutable uint32_t worldVersion_ = 0;
   mutable bool dirty_ = true;
 };
 

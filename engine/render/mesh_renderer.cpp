@@ -46,8 +46,20 @@ glm::mat4 MeshRenderer::OffsetMatrix() const {
   return glm::scale(glm::translate(glm::mat4(1.0f), offset) * glm::mat4_cast(rotation), size);
 }
 
-render::Solid MeshRenderer::WorldSolid() const {
-  return {shape, transform().localToWorld() * OffsetMatrix(), color, unlit};
+const render::Solid& MeshRenderer::WorldSolid() const {
+  const Transform& t = transform();
+  const uint32_t version = t.worldVersion();
+  if (version != madeVersion_ || offset != madeOffset_ || rotation != madeRotation_ || size != madeSize_) {
+    solid_.model = t.localToWorld() * OffsetMatrix();
+    madeVersion_ = version;
+    madeOffset_ = offset;
+    madeRotation_ = rotation;
+    madeSize_ = size;
+  }
+  solid_.shape = shape;
+  solid_.color = color;
+  solid_.unlit = unlit;
+  return solid_;
 }
 
 render::Solid MeshRenderer::SolidSeenFrom(const Transform& eye) const {

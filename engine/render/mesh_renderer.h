@@ -18,6 +18,8 @@ class RenderSystem;
 
 // Draws one unit shape in one colour at its transform, moved, turned and sized by its own offset (so one
 // object can carry a box that is not its pivot). Drawn by every camera whose mask has the object's layer.
+// The world matrix is kept between frames and made again only when the transform's world pose or the
+// offset changes, so a mesh that stands still costs no matrix work.
 class MeshRenderer : public Component {
  public:
   render::Shape shape = render::Shape::Box;
@@ -34,7 +36,7 @@ class MeshRenderer : public Component {
 
   glm::mat4 OffsetMatrix() const;
   // As it is drawn now: the transform's world matrix times the offset.
-  render::Solid WorldSolid() const;
+  const render::Solid& WorldSolid() const;
   // As the camera at `eye` draws it: WorldSolid, or for a billboard turned to face the eye.
   render::Solid SolidSeenFrom(const Transform& eye) const;
 
@@ -50,6 +52,12 @@ class MeshRenderer : public Component {
  private:
   friend class render::RenderSystem;
   render::RenderSystem* system_ = nullptr;  // set while listed with it
+
+  // What the cached matrix was made from.
+  mutable render::Solid solid_;
+  mutable glm::vec3 madeOffset_{0.0f}, madeSize_{1.0f};
+  mutable glm::quat madeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable uint32_t madeVersion_ = 0;  // 0: never made (a transform's version starts at 1)
 };
 
 }  // namespace engine

@@ -120,6 +120,30 @@ TEST_F(RenderFrame, ASolidIsPlacedByItsTransformThenItsOffset) {
   EXPECT_NEAR(tip.z, 0, 1e-4f);
 }
 
+// The drawn matrix is kept while nothing moves, and follows every change that places the solid: its own
+// offset and size, its transform and a parent's.
+TEST_F(RenderFrame, AKeptWorldMatrixFollowsEveryChangeThatPlacesTheSolid) {
+  AddCamera("Main", 0);
+  engine::Object& body = scene.CreateObject("Body");
+  engine::Object& arm = scene.CreateObject("Arm", &body.transform());
+  auto& mesh = arm.AddComponent<engine::MeshRenderer>();
+  auto centre = [&] { return glm::vec3(Step().solids[0].model * glm::vec4(0, 0, 0, 1)); };
+  EXPECT_EQ(centre(), glm::vec3(0));
+  const uint32_t version = arm.transform().worldVersion();
+  centre();
+  EXPECT_EQ(arm.transform().worldVersion(), version) << "a still transform is not recomputed";
+
+  mesh.offset = {0, 1, 0};
+  EXPECT_EQ(centre(), glm::vec3(0, 1, 0));
+  arm.transform().SetLocalPosition({2, 0, 0});
+  EXPECT_EQ(centre(), glm::vec3(2, 1, 0));
+  body.transform().SetLocalPosition({0, 0, 5});
+  EXPECT_EQ(centre(), glm::vec3(2, 1, 5));
+  mesh.size = {3, 3, 3};
+  const glm::vec3 corner = Step().solids[0].model * glm::vec4(0.5f, 0.5f, 0.5f, 1);
+  EXPECT_EQ(corner, glm::vec3(3.5f, 2.5f, 6.5f));
+}
+
 TEST_F(RenderFrame, OverlaysDrawAfterTheCamerasByOrderThenInTheOrderAdded) {
   std::vector<std::string> drawn;
   const auto add = [&](int order, std::string name) {
