@@ -20,6 +20,11 @@ glm::quat CameraNoise::rotationOffset() const { return glm::quat(glm::radians(ro
 void CameraNoise::Advance(float dt) {
   // The phase advances by the gain, so turning the frequency up or down does not jump the camera.
   phase_ += dt * frequency * frequencyGain;
+  if (amplitudeGain == 0) {
+    // Silent (a camera waiting to shake): the same zero offsets without sampling the field.
+    position_ = rotation_ = glm::vec3(0.0f);
+    return;
+  }
   for (int i = 0; i < 3; ++i) {
     position_[i] = amplitudeGain * positionAmplitude[i] * Sample(phase_, i);
     rotation_[i] = amplitudeGain * rotationAmplitude[i] * Sample(phase_, i + 3);

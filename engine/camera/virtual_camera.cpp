@@ -26,9 +26,20 @@ VirtualCamera::~VirtualCamera() {
   if (rig_) rig_->Deactivate(*this);
 }
 
-FramingBody* VirtualCamera::framing() const { return object().GetComponent<FramingBody>(); }
-ThirdPersonBody* VirtualCamera::thirdPerson() const { return object().GetComponent<ThirdPersonBody>(); }
-CameraNoise* VirtualCamera::noise() const { return object().GetComponent<CameraNoise>(); }
+const VirtualCamera::Parts& VirtualCamera::parts() const {
+  const Object& o = object();
+  if (parts_.from != o.components().size()) {
+    parts_.framing = o.GetComponent<FramingBody>();
+    parts_.thirdPerson = o.GetComponent<ThirdPersonBody>();
+    parts_.noise = o.GetComponent<CameraNoise>();
+    parts_.from = o.components().size();
+  }
+  return parts_;
+}
+
+FramingBody* VirtualCamera::framing() const { return parts().framing; }
+ThirdPersonBody* VirtualCamera::thirdPerson() const { return parts().thirdPerson; }
+CameraNoise* VirtualCamera::noise() const { return parts().noise; }
 
 bool VirtualCamera::live() const { return rig_ && rig_->live() == this; }
 

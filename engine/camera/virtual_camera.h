@@ -59,6 +59,16 @@ class VirtualCamera : public Component {
   Ref<Transform> tracked_;      // the follow target of the last frame, to see it change
   int64_t advancedFrame_ = -1;  // frame of the last camera pass that moved it
   bool snap_ = true;
+
+  // The parts, found again only when the object's components change (they are only ever added).
+  struct Parts {
+    FramingBody* framing = nullptr;
+    ThirdPersonBody* thirdPerson = nullptr;
+    CameraNoise* noise = nullptr;
+    size_t from = static_cast<size_t>(-1);  // component count they were found for
+  };
+  const Parts& parts() const;
+  mutable Parts parts_;
 };
 
 // The rotation whose forward (+Z) points along `direction`, with its up as close to `up` as it can be.
