@@ -169,3 +169,40 @@ void BM_UiMenuLayoutAndDraw(benchmark::State& state) {
 BENCHMARK(BM_UiMenuLayoutAndDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The UI's layout of the menu, once a frame, against the same rectangles placed by hand: a flat list of
+// every active element with its parent's index, made once, then each rectangle placed from its parent's.
+void BM_UiMenuLayout(benchmark::State& state) {
+  Menu menu;
+  auto& ui = Frame().Service<ui::UiSystem>();
+  for (auto _ : state) ui.Layout();
+}
+BENCHMARK(BM_UiMenuLayout)->Unit(benchmark::kMicrosecond);
+
+void CollectByHand(Transform& t, int parent, std::vector<std::pair<ui::RectTransform*, int>>& out) {
+  if (!t.object().activeInHierarchy()) return;
+  auto* rt = t.object().GetComponent<ui::RectTransform>();
+  out.emplace_back(rt, parent);
+  const int self = static_cast<int>(out.size()) - 1;
+  for (Transform* child : t.children()) CollectByHand(*child, self, out);
+}
+
+void BM_UiMenuLayoutHandWritten(benchmark::State& state) {
+  Menu menu;
+  std::vector<std::pair<ui::RectTransform*, int>> elements;
+  CollectByHand(menu.canvas->transform(), -1, elements);
+  std::vector<ui::Rect> rects(elements.size());
+  const ui::Rect screen{glm::vec2(0.0f), glm::vec2(1280, 720)};
+  for (auto _ : state) {
+    for (size_t i = 0; i < elements.size(); ++i) {
+      const auto& [rt, parent] = elements[i];
+      rects[i] = parent < 0 ? screen : rt->Place(rects[static_cast<size_t>(parent)], 1.0f);
+    }
+    benchmark::DoNotOptimize(rects.data());
+  }
+}
+BENCHMARK(BM_UiMenuLayoutHandWritten)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

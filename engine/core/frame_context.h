@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -43,6 +44,9 @@ class FrameContext {
 
   Assets assets;
   Time time;
+  // Rises whenever objects are created or destroyed, move in the hierarchy, are switched on or off, or
+  // gain a component: whoever caches a walk of the hierarchy (a canvas's layout tree) compares it.
+  uint64_t hierarchyVersion = 0;
   Random random;
   Layers layers;
   Hooks hooks;

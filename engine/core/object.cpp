@@ -16,7 +16,9 @@ void Object::Attach(std::unique_ptr<Component> owned) {
   Component& c = *owned;
   c.object_ = this;
   components_.push_back(std::move(owned));
-  Frame().updates.Add(c);
+  FrameContext& frame = Frame();
+  ++frame.hierarchyVersion;
+  frame.updates.Add(c);
   if (scene_->deferringLifecycle()) {
     scene_->deferred_.push_back(this);
     return;
@@ -40,6 +42,7 @@ void Object::RefreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  ++Frame().hierarchyVersion;
   if (now)
     RunActivation();
   else
@@ -105,6 +108,7 @@ void DestroyImmediate(Object& root) {
   std::vector<Object*> subtree;
   CollectSubtree(root, subtree);
   for (Object* o : subtree) o->destroyed_ = true;
+  ++Frame().hierarchyVersion;
   for (Object* o : subtree)
     if (o->activeInHierarchy_) o->RunDeactivation();
   for (Object* o : subtree)

@@ -18,6 +18,7 @@ Object& Scene::CreateObject(std::string name, Transform* parent) {
   assert(!parent || &parent->object().scene() == this);
   objects_.push_back(std::make_unique<Object>(std::move(name), *this));
   Object& obj = *objects_.back();
+  ++Frame().hierarchyVersion;
   if (parent) {
     obj.transform_.parent_ = parent;
     parent->children_.push_back(&obj.transform_);

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/frame_context.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 
@@ -42,6 +43,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ++Frame().hierarchyVersion;
   MarkDirty();
   // An object follows its parent into the parent's scene.
   if (parent_ && &parent_->object().scene() != &owner_->scene()) {

@@ -66,26 +66,38 @@ void Canvas::OnDisable() {
   registered_ = false;
 }
 
+void Canvas::Collect(Transform& t, int parent, bool root) {
+  Object& o = t.object();
+  if (!o.activeInHierarchy()) return;
+  int self = parent;
+  if (RectTransform* rt = o.GetComponent<RectTransform>()) {
+    elements_.push_back({rt, rt->parts(), parent, root});
+    self = static_cast<int>(elements_.size()) - 1;
+  }
+  for (Transform* child : t.children()) Collect(*child, self, false);
+}
+
 void Canvas::Layout(glm::vec2 screen) {
+  if (const uint64_t version = Frame().hierarchyVersion; builtFor_ != version) {
+    elements_.clear();
+    Collect(transform(), -1, true);
+    placed_.resize(elements_.size());
+    builtFor_ = version;
+  }
   nodes_.clear();
   Rect root;
   if (!RootRect(screen, root, scale_, &depth_)) return;
-  Cascade c;
-  c.clip = {glm::vec2(0.0f), screen};
-  c.blocksRaycasts = renderMode == Mode::Overlay;
-  Visit(transform(), root, c, true);
-}
-
-void Canvas::Visit(Transform& t, const Rect& parent, Cascade c, bool root) {
-  Object& o = t.object();
-  if (!o.activeInHierarchy()) return;
-  Rect r = parent;
-  if (RectTransform* rt = o.GetComponent<RectTransform>()) {
-    r = root ? parent : rt->Place(parent, scale_);
-    rt->rect_ = r;
-    rt->scale_ = scale_;
-    const UiParts& parts = rt->parts();
-    if (CanvasGroup* g = parts.group; g && g->enabled()) {
+  Cascade top;
+  top.clip = {glm::vec2(0.0f), screen};
+  top.blocksRaycasts = renderMode == Mode::Overlay;
+  for (size_t i = 0; i < elements_.size(); ++i) {
+    const Element& e = elements_[i];
+    const Rect& parent = e.parent < 0 ? root : placed_[static_cast<size_t>(e.parent)].rect;
+    Cascade c = e.parent < 0 ? top : placed_[static_cast<size_t>(e.parent)].cascade;
+    const Rect r = e.root ? parent : e.rect->Place(parent, scale_);
+    e.rect->rect_ = r;
+    e.rect->scale_ = scale_;
+    if (CanvasGroup* g = e.parts.group; g && g->enabled()) {
       if (g->ignoreParentGroups) {
         c.alpha = g->alpha;
         c.interactable = g->interactable;
@@ -96,12 +108,12 @@ void Canvas::Visit(Transform& t, const Rect& parent, Cascade c, bool root) {
         c.blocksRaycasts = c.blocksRaycasts && g->blocksRaycasts;
       }
     }
-    if (Selectable* s = parts.selectable) s->Refresh(c.interactable);
-    if (Graphic* g = parts.graphic; g && g->enabled())
+    if (Selectable* s = e.parts.selectable) s->Refresh(c.interactable);
+    if (Graphic* g = e.parts.graphic; g && g->enabled())
       nodes_.push_back({g, DrawState{r, c.clip, c.alpha, scale_}, c.blocksRaycasts});
-    if (RectMask* m = parts.mask; m && m->enabled()) c.clip = Intersect(c.clip, r);
+    if (RectMask* m = e.parts.mask; m && m->enabled()) c.clip = Intersect(c.clip, r);
+    placed_[i] = {r, c};
   }
-  for (Transform* child : t.children()) Visit(*child, r, c, false);
 }
 
 void Canvas::Draw(render::Renderer& renderer) {

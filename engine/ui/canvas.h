@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -6,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::io {
 class ComponentRegistry;
@@ -27,6 +29,9 @@ class RectTransform;
 // after the 3D view and below every overlay canvas, the farthest first, and never catch the pointer.
 // Overlay canvases draw by sort order, lowest first; in a canvas parents draw before children and
 // children in order, so the last drawn is the front-most.
+// The canvas keeps its active elements as a flat list, parents first, made again only when the hierarchy
+// changes (FrameContext::hierarchyVersion): a layout walks that list and reaches every element's rect and
+// parts directly.
 class Canvas final : public Component {
  public:
   enum class Mode : uint8_t { Overlay, World };
@@ -75,8 +80,22 @@ class Canvas final : public Component {
     DrawState state;
     bool blocksRaycasts;
   };
-  void Visit(Transform& t, const Rect& parent, Cascade cascade, bool root);
+  // One active RectTransform under the canvas, after its parent element.
+  struct Element {
+    RectTransform* rect;
+    UiParts parts;
+    int parent;  // the element whose rectangle holds this one; -1 for the screen
+    bool root;   // the canvas's own: the whole screen
+  };
+  struct Placed {
+    Rect rect;
+    Cascade cascade;  // as handed to the children (its own group and mask applied)
+  };
+  void Collect(Transform& t, int parent, bool root);
 
+  std::vector<Element> elements_;
+  std::vector<Placed> placed_;  // by element, this layout's
+  uint64_t builtFor_ = UINT64_MAX;
   std::vector<Node> nodes_;  // in draw order; rebuilt by every layout, so valid until the scene changes
   float scale_ = 1;
   float depth_ = 0;

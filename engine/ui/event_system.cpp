@@ -42,7 +42,7 @@ H* HandlerOn(Component* owner) {
 }  // namespace
 
 void EventSystem::Process(const input::Pointer& pointer, UiSystem& ui) {
-  ui.Layout();
+  ui.EnsureLaidOut();
   const glm::vec2 pos = pointer.position();
   auto hitNow = [&]() -> Object* {
     Graphic* g = ui.RaycastLaidOut(pos);

@@ -28,9 +28,13 @@ UiSystem::~UiSystem() {
 
 void UiSystem::Register(Canvas& canvas) {
   if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+  laidOutVersion_ = UINT64_MAX;
 }
 
-void UiSystem::Unregister(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiSystem::Unregister(Canvas& canvas) {
+  std::erase(canvases_, &canvas);
+  laidOutVersion_ = UINT64_MAX;
+}
 
 namespace {
 
@@ -57,6 +61,13 @@ void UiSystem::Layout() {
   const glm::vec2 screen(screen_);
   for (Canvas* c : canvases_) c->Layout(screen);
   Sort();
+  laidOutVersion_ = HasFrame() ? Frame().hierarchyVersion : 0;
+  laidOutScreen_ = screen_;
+  ++layouts_;
+}
+
+void UiSystem::EnsureLaidOut() {
+  if (laidOutScreen_ != screen_ || !HasFrame() || laidOutVersion_ != Frame().hierarchyVersion) Layout();
 }
 
 void UiSystem::Draw(render::Renderer& renderer) {
@@ -70,14 +81,15 @@ Graphic* UiSystem::Raycast(glm::vec2 point) {
   return RaycastLaidOut(point);
 }
 
+bool UiSystem::IsPointerOverUi(glm::vec2 point) {
+  EnsureLaidOut();
+  return RaycastLaidOut(point) != nullptr;
+}
+
 Graphic* UiSystem::RaycastLaidOut(glm::vec2 point) const {
   for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
     if (Graphic* g = (*it)->Raycast(point)) return g;
   return nullptr;
-}
-
-bool IsPointerOverUi(glm::vec2 screenPoint) {
-  return Frame().Service<UiSystem>().IsPointerOverUi(screenPoint);
 }
 
 const Camera* FrontCamera() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,9 +21,10 @@ class Graphic;
 class RectTransform;
 
 // The UI of one running game (a frame-context service): its root canvases, the screen size they lay out
-// for, and the event system. In the Input phase, right after the pointer latches, it lays out every canvas
-// and sends the pointer's events; in the Render phase it draws as an overlay of the render system, laid
-// out again for the renderer's screen.
+// for, and the event system. The canvases are laid out once a frame, in the Render phase, for the
+// renderer's screen, and drawn as an overlay of the render system. In the Input phase, right after the
+// pointer latches, the pointer's events go to what that layout showed, the frame the player saw; only
+// when the hierarchy or the screen changed since is it laid out again first.
 class UiSystem {
  public:
   static constexpr int kOverlayOrder = 0;
@@ -43,21 +45,30 @@ class UiSystem {
   // Lays out every canvas, then puts them in draw order: world canvases first, the farthest first, then
   // overlay canvases by sort order.
   void Layout();
+  // Lays out unless the last layout still stands: same screen, nothing created, destroyed, moved,
+  // switched on or off in the hierarchy, and no canvas enabled or disabled since.
+  void EnsureLaidOut();
   // Lays out for the renderer's screen and draws every canvas in order.
   void Draw(render::Renderer& renderer);
   // The front-most raycast target at the point over all canvases, laid out now; null when none.
   Graphic* Raycast(glm::vec2 point);
-  // The same from the last layout (the event system, right after laying out).
+  // The same from the last layout (the event system, right after EnsureLaidOut).
   Graphic* RaycastLaidOut(glm::vec2 point) const;
-  // True when the point is over a raycast target of any canvas.
-  bool IsPointerOverUi(glm::vec2 point) { return Raycast(point) != nullptr; }
+  // True when the point is over a raycast target of any canvas, as the last drawn frame showed it.
+  bool IsPointerOverUi(glm::vec2 point);
 
   EventSystem& events() { return events_; }
+  // Layouts made so far.
+  uint64_t layouts() const { return layouts_; }
 
  private:
   void Sort();
   std::vector<Canvas*> canvases_;  // root canvases that are enabled, in registration order until sorted
   glm::ivec2 screen_{1280, 720};
+  // What the last layout was made for; a new canvas list invalidates it.
+  uint64_t laidOutVersion_ = UINT64_MAX;
+  glm::ivec2 laidOutScreen_{0, 0};
+  uint64_t layouts_ = 0;
   EventSystem events_;
   Hooks* hooks_ = nullptr;
   Hooks::Id hook_ = 0;

@@ -193,3 +193,26 @@ TEST_F(LayoutTest, WidgetsLoadFromAScene) {
         << e.what();
   }
 }
+
+// The UI is laid out once a frame, for the draw; the pointer's events use that layout, unless the
+// hierarchy changed since it was made: a panel switched on between frames catches the very next tap.
+TEST_F(LayoutTest, ASteadyFrameLaysOutOnceAndAHierarchyChangeIsSeenByTheNextTap) {
+  auto& back = MakeButton("back", {0, 0}, {400, 400});
+  int backClicks = 0;
+  back.onClick.Add([&] { ++backClicks; });
+  auto& front = MakeButton("front", {100, 100}, {200, 200});
+  int frontClicks = 0;
+  front.onClick.Add([&] { ++frontClicks; });
+  front.object().SetActive(false);
+  auto& ui = engine::Frame().Service<engine::ui::UiSystem>();
+  Steps(2);
+  const uint64_t before = ui.layouts();
+  Steps(10);
+  EXPECT_EQ(ui.layouts() - before, 10u);
+
+  front.object().SetActive(true);
+  script.Tap({200, 200});
+  Play();
+  EXPECT_EQ(frontClicks, 1);
+  EXPECT_EQ(backClicks, 0);
+}

@@ -68,6 +68,7 @@ TEST_F(MenuRaycast, AGroupThatIsNotInteractableOrLetsThePointerThroughDisablesTh
   EXPECT_EQ(plays, 0);
 
   group.blocksRaycasts = true;
+  Steps(1);  // the pointer goes to what was drawn: the change counts from the next frame
   TapPlay();
   EXPECT_EQ(plays, 1);
 }
