@@ -4,7 +4,8 @@
 
 namespace engine::graph {
 
-Status Sequence::Run() {
+Status Sequence::Run(bool fresh) {
+  if (fresh) current_ = 0;
   while (current_ < children_.size()) {
     GuardedChild& c = children_[current_];
     if (!c.GuardHolds()) {
@@ -19,7 +20,8 @@ Status Sequence::Run() {
   return Status::Success;
 }
 
-Status Selector::Run() {
+Status Selector::Run(bool fresh) {
+  if (fresh) current_ = children_.size();
   size_t from = 0;
   if (current_ < children_.size() && children_[current_].node->running()) {
     GuardedChild& c = children_[current_];
@@ -46,7 +48,8 @@ Status Selector::Run() {
   return Status::Failure;
 }
 
-Status Parallel::Run() {
+Status Parallel::Run(bool fresh) {
+  if (fresh) std::fill(done_.begin(), done_.end(), 0);
   bool anyRunning = false;
   for (size_t i = 0; i < children_.size(); ++i) {
     if (done_[i]) continue;

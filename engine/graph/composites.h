@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/graph/leaves.h"
 #include "engine/graph/node.h"
 
 namespace engine::graph {
@@ -12,8 +13,9 @@ namespace engine::graph {
 // begins and again at every evaluation while it runs; when it fails, the running child is interrupted.
 struct GuardedChild {
   std::unique_ptr<Node> node;
-  std::unique_ptr<Node> guard;  // null: always allowed
-  bool GuardHolds() const { return !guard || guard->Tick() == Status::Success; }
+  std::unique_ptr<Node> guard;  // owns the guard's nodes; null: always allowed
+  Check check;                  // the guard, asked
+  bool GuardHolds() const { return check.Holds(); }
 };
 
 class Composite : public Node {
@@ -34,8 +36,11 @@ class Sequence final : public Composite {
   using Composite::Composite;
 
  private:
-  void Begin() override { current_ = 0; }
-  Status Run() override;
+  Status Run(bool fresh) override;
+  // Only the current child can be running.
+  void Abort() override {
+    if (current_ < children_.size()) children_[current_].node->Interrupt();
+  }
   size_t current_ = 0;
 };
 
@@ -47,8 +52,10 @@ class Selector final : public Composite {
   using Composite::Composite;
 
  private:
-  void Begin() override { current_ = children_.size(); }
-  Status Run() override;
+  Status Run(bool fresh) override;
+  void Abort() override {
+    if (current_ < children_.size()) children_[current_].node->Interrupt();
+  }
   size_t current_ = 0;  // the running child, or size() for none
 };
 
@@ -62,8 +69,7 @@ class Parallel final : public Composite {
       : Composite(std::move(children)), policy_(policy), done_(children_.size(), 0) {}
 
  private:
-  void Begin() override { std::fill(done_.begin(), done_.end(), 0); }
-  Status Run() override;
+  Status Run(bool fresh) override;
   Policy policy_;
   std::vector<uint8_t> done_;
 };

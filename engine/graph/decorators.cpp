@@ -1,8 +1,11 @@
 #include "engine/graph/decorators.h"
 
+#include "engine/graph/leaves.h"
+
 namespace engine::graph {
 
-Status Repeat::Run() {
+Status Repeat::Run(bool fresh) {
+  if (fresh) count_ = 0;
   const Status s = child_->Tick();
   if (s == Status::Running) return s;
   ++count_;
@@ -10,15 +13,15 @@ Status Repeat::Run() {
   return Status::Running;
 }
 
-Status Invert::Run() {
+Status Invert::Run(bool) {
   const Status s = child_->Tick();
   if (s == Status::Success) return Status::Failure;
   if (s == Status::Failure) return Status::Success;
   return s;
 }
 
-Status Interrupt::Run() {
-  if (condition_->Tick() == Status::Success) {
+Status Interrupt::Run(bool) {
+  if (check_.Holds()) {
     child_->Interrupt();
     return Status::Failure;
   }

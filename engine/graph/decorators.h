@@ -21,8 +21,7 @@ class Repeat final : public Decorator {
   Repeat(std::unique_ptr<Node> child, int times) : Decorator(std::move(child)), times_(times) {}
 
  private:
-  void Begin() override { count_ = 0; }
-  Status Run() override;
+  Status Run(bool fresh) override;
   int times_;
   int count_ = 0;
 };
@@ -33,19 +32,20 @@ class Invert final : public Decorator {
   using Decorator::Decorator;
 
  private:
-  Status Run() override;
+  Status Run(bool fresh) override;
 };
 
 // Checks its condition at every evaluation before the child: once it holds, the child is interrupted
 // (or not begun) and the decorator fails.
 class Interrupt final : public Decorator {
  public:
-  Interrupt(std::unique_ptr<Node> condition, std::unique_ptr<Node> child)
-      : Decorator(std::move(child)), condition_(std::move(condition)) {}
+  Interrupt(std::unique_ptr<Node> condition, Check check, std::unique_ptr<Node> child)
+      : Decorator(std::move(child)), condition_(std::move(condition)), check_(check) {}
 
  private:
-  Status Run() override;
-  std::unique_ptr<Node> condition_;
+  Status Run(bool fresh) override;
+  std::unique_ptr<Node> condition_;  // owns the check's nodes
+  Check check_;
 };
 
 }  // namespace engine::graph

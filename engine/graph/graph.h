@@ -33,8 +33,12 @@ class Graph {
   void Stop();
   bool running() const { return running_; }
 
-  // One evaluation of the tree. A tree that finishes begins again at the next evaluation.
+  // One evaluation of the tree. A tree that finishes begins again at the next evaluation. While the last
+  // evaluation changed no node, only its checks and running actions are made again (see Evaluation).
   void Tick();
+  // The runner's test: a running graph whose owner is enabled.
+  bool live() const { return running_ && ownerEnabled_; }
+  void SetOwnerEnabled(bool enabled) { ownerEnabled_ = enabled; }
 
  private:
   friend class GraphBuilder;
@@ -48,10 +52,15 @@ class Graph {
   std::shared_ptr<Variables> locals_ = std::make_shared<Variables>();
   std::vector<std::shared_ptr<Variables>> bound_;  // blackboards the parameters point into
   std::unique_ptr<Node> root_;
+  // The steps of the last evaluation again; false at the first that differs (from there the tree is
+  // evaluated in full).
+  bool RetraceSteadyPath();
+
   std::vector<TaskEntry> tasks_;
+  Evaluation evaluation_;
   bool running_ = false;
+  bool ownerEnabled_ = false;
   bool ticking_ = false;
-  bool halt_ = false;  // Stop inside a tick: composites stop ticking further children
   bool restartAfterHalt_ = false;
 };
 

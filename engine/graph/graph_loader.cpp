@@ -50,8 +50,9 @@ class GraphBuilder {
     } else if (type == "Invert") {
       node = std::make_unique<Invert>(Node(r.Child("child"), false));
     } else if (type == "Interrupt") {
-      auto condition = Check(r.Child("condition"));
-      node = std::make_unique<Interrupt>(std::move(condition), Node(r.Child("child"), false));
+      graph::Check check;
+      auto condition = CheckNode(r.Child("condition"), check);
+      node = std::make_unique<Interrupt>(std::move(condition), check, Node(r.Child("child"), false));
     } else if (type == "Action") {
       node = std::make_unique<ActionNode>(TaskOf<ActionTaskBase>(r, TaskKind::Action));
     } else if (type == "Condition") {
@@ -60,24 +61,28 @@ class GraphBuilder {
       r.Child("type").Fail("unknown node type '" + type + "'");
     }
     r.FailOnUnreadKeys();
-    node->SetHaltFlag(&graph_.halt_);
+    node->SetEvaluation(&graph_.evaluation_);
     return node;
   }
 
-  // Guards and Interrupt conditions answer at once: a Condition, or an Invert of one.
-  std::unique_ptr<graph::Node> Check(const Reader& r) {
+  // Guards and Interrupt conditions answer at once: a Condition, or an Invert of one. `check` asks the
+  // condition itself, with the inversions counted.
+  std::unique_ptr<graph::Node> CheckNode(const Reader& r, graph::Check& check) {
     if (!r.IsObject()) r.Fail("expected a node object");
     std::string type;
     r.Need("type", type);
     if (type == "Invert") {
-      auto node = std::make_unique<Invert>(Check(r.Child("child")));
+      auto node = std::make_unique<Invert>(CheckNode(r.Child("child"), check));
+      check.inverted = !check.inverted;
       r.FailOnUnreadKeys();
-      node->SetHaltFlag(&graph_.halt_);
+      node->SetEvaluation(&graph_.evaluation_);
       return node;
     }
     if (type != "Condition")
       r.Child("type").Fail("expected a Condition (or an Invert of one), not '" + type + "'");
-    return Node(r, false);
+    std::unique_ptr<graph::Node> node = Node(r, false);
+    check.condition = static_cast<ConditionNode*>(node.get());
+    return node;
   }
 
   std::vector<GuardedChild> Children(const Reader& r) {
@@ -89,7 +94,7 @@ class GraphBuilder {
       Reader c = list.At(i);
       if (!c.IsObject()) c.Fail("expected a node object");
       GuardedChild child;
-      if (c.Has("guard")) child.guard = Check(c.Child("guard"));
+      if (c.Has("guard")) child.guard = CheckNode(c.Child("guard"), child.check);
       child.node = Node(c, true);
       out.push_back(std::move(child));
     }
@@ -113,11 +118,11 @@ class GraphBuilder {
     if (r.Has("params")) {
       Reader params = r.Child("params");
       if (!params.IsObject()) params.Fail("expected an object of parameters");
-      TaskFields fields(&params, find);
+      TaskFields fields(&params, find, task.get());
       task->Fields(fields);
       fields.FailOnUnknown(name);
     } else {
-      TaskFields fields(nullptr, find);
+      TaskFields fields(nullptr, find, task.get());
       task->Fields(fields);
     }
     graph_.tasks_.push_back({task.get(), r.Where(), name});

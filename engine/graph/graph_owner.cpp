@@ -28,6 +28,8 @@ void GraphOwner::Load(const nlohmann::json& doc, const std::string& file) {
   std::unique_ptr<Graph> built = BuildGraph(doc, file, Frame().Service<TaskRegistry>(), std::move(global));
   StopGraph();
   graph_ = std::move(built);
+  graph_->SetOwnerEnabled(enabledNow_);
+  if (runner_) runner_->SetGraph(*this);
 }
 
 bool GraphOwner::StartGraph() {
@@ -72,9 +74,15 @@ void GraphOwner::Register() {
 void GraphOwner::Awake() { Register(); }
 
 void GraphOwner::OnEnable() {
+  enabledNow_ = true;
+  if (graph_) graph_->SetOwnerEnabled(true);
   if (startOnEnable) StartGraph();
 }
 
-void GraphOwner::OnDisable() { StopGraph(); }
+void GraphOwner::OnDisable() {
+  enabledNow_ = false;
+  if (graph_) graph_->SetOwnerEnabled(false);
+  StopGraph();
+}
 
 }  // namespace engine::graph

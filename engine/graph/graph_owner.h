@@ -49,6 +49,8 @@ class GraphOwner : public Component {
   void Register();
   std::unique_ptr<Graph> graph_;
   GraphRunner* runner_ = nullptr;
+  size_t runnerSlot_ = 0;
+  bool enabledNow_ = false;  // between OnEnable and OnDisable
 };
 
 }  // namespace engine::graph

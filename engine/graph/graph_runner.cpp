@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/frame_context.h"
+#include "engine/graph/graph.h"
 #include "engine/graph/graph_owner.h"
 
 namespace engine::graph {
@@ -13,30 +14,35 @@ GraphRunner::GraphRunner() : hooks_(&Frame().hooks) {
 
 GraphRunner::~GraphRunner() { hooks_->Remove(hook_); }
 
-void GraphRunner::Add(GraphOwner& owner) { owners_.push_back(&owner); }
+void GraphRunner::Add(GraphOwner& owner) {
+  owner.runnerSlot_ = entries_.size();
+  entries_.push_back({owner.graph_.get(), &owner});
+}
+
+void GraphRunner::SetGraph(GraphOwner& owner) { entries_[owner.runnerSlot_].graph = owner.graph_.get(); }
 
 void GraphRunner::Remove(GraphOwner& owner) {
-  auto it = std::find(owners_.begin(), owners_.end(), &owner);
-  if (it == owners_.end()) return;
+  const size_t slot = owner.runnerSlot_;
+  if (slot >= entries_.size() || entries_[slot].owner != &owner) return;
   if (ticking_) {
-    *it = nullptr;
+    entries_[slot] = {nullptr, nullptr};
     holes_ = true;
-  } else {
-    owners_.erase(it);
+    return;
   }
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(slot));
+  for (size_t i = slot; i < entries_.size(); ++i) entries_[i].owner->runnerSlot_ = i;
 }
 
 void GraphRunner::Tick() {
   ticking_ = true;
   // Owners added during the pass wait for the next frame.
-  const size_t n = owners_.size();
-  for (size_t i = 0; i < n; ++i) {
-    GraphOwner* owner = owners_[i];
-    if (owner && owner->graph_ && owner->isActiveAndEnabled()) owner->graph_->Tick();
-  }
+  const size_t n = entries_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Graph* g = entries_[i].graph; g && g->live()) g->Tick();
   ticking_ = false;
   if (holes_) {
-    std::erase(owners_, nullptr);
+    std::erase_if(entries_, [](const Entry& e) { return e.owner == nullptr; });
+    for (size_t i = 0; i < entries_.size(); ++i) entries_[i].owner->runnerSlot_ = i;
     holes_ = false;
   }
 }

@@ -5,6 +5,7 @@
 
 namespace engine::graph {
 
+class Graph;
 class GraphOwner;
 
 // Evaluates every running graph once a frame in the Graphs phase, owners in the order they registered.
@@ -18,10 +19,17 @@ class GraphRunner {
 
   void Add(GraphOwner& owner);
   void Remove(GraphOwner& owner);
+  // The owner loaded another graph.
+  void SetGraph(GraphOwner& owner);
   void Tick();
 
  private:
-  std::vector<GraphOwner*> owners_;  // null slots left by removals during a tick, compacted after it
+  // The graphs by owner, in registration order; a tick reads the graph alone.
+  struct Entry {
+    Graph* graph;
+    GraphOwner* owner;  // null: a slot left by a removal during a tick, compacted after it
+  };
+  std::vector<Entry> entries_;
   Hooks* hooks_;
   Hooks::Id hook_;
   bool ticking_ = false;

@@ -1,9 +1,47 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace engine::graph {
 
 enum class Status : uint8_t { Idle, Running, Success, Failure };
+
+class ActionNode;
+class ConditionNode;
+class ActionTaskBase;
+class ConditionTaskBase;
+
+// What the nodes of one graph share while it is evaluated. Besides the halt flag it keeps the trace of
+// the last evaluation: the checks it made (guards and interrupt conditions) with their answers and the
+// running actions it updated, in order. An evaluation that began, finished and interrupted nothing leaves
+// every node as it was, so the next one takes the same path while each check answers the same and each
+// action keeps running: the graph then makes those steps alone (Graph::Tick). At the first step that
+// differs it evaluates the tree in full with the steps made so far answered from the trace, so nothing
+// runs twice and the outcome is the full evaluation's.
+struct Evaluation {
+  struct Step {
+    ConditionTaskBase* check;  // or
+    ActionTaskBase* action;
+    uint32_t writes;  // a check that answers from its parameters: their writes when it answered
+    bool answer;      // a check's
+    bool fromParameters;
+  };
+  bool halt = false;    // Stop inside a tick: composites stop ticking further children
+  bool steady = false;  // the last evaluation changed no node: `steps` is its path
+  std::vector<Step> steps;
+  size_t replay = 0;  // while evaluating: the first `replay` steps are answered from the trace
+  size_t at = 0;      // steps taken so far in this evaluation
+
+  void Changed() { steady = false; }
+  // Records a step while the path may still repeat; once something changed, the trace goes unused.
+  void Trace(const Step& step) {
+    if (!steady) return;
+    steps.resize(at);
+    steps.push_back(step);
+    ++at;
+  }
+};
 
 // One node of a running graph. A parent ticks a child once per evaluation while it wants it to run; a
 // child that is not running begins afresh on that tick.
@@ -14,31 +52,35 @@ class Node {
   Node& operator=(const Node&) = delete;
   virtual ~Node() = default;
 
-  Status Tick() {
-    if (status_ != Status::Running) Begin();
-    status_ = Run();
-    return status_;
-  }
+  // Both in leaves.h: an action leaf is run and stopped without a virtual call.
+  Status Tick();
   // Stops the running tasks below this node (their OnStop runs); it begins afresh at its next tick.
-  void Interrupt() {
-    if (status_ == Status::Running) Abort();
-    status_ = Status::Idle;
-  }
+  void Interrupt();
   Status status() const { return status_; }
   bool running() const { return status_ == Status::Running; }
 
-  // The graph's "stop requested inside a tick" flag: composites stop ticking further children once set.
-  void SetHaltFlag(const bool* halted) { halted_ = halted; }
+  void SetEvaluation(Evaluation* evaluation) { evaluation_ = evaluation; }
 
  protected:
-  virtual void Begin() {}
-  virtual Status Run() = 0;
+  // One tick; `fresh` when the node begins afresh with it (it was not running).
+  virtual Status Run(bool fresh) = 0;
   virtual void Abort() {}
-  bool halted() const { return *halted_; }
+  bool halted() const { return evaluation_->halt; }
+  Evaluation& evaluation() const { return *evaluation_; }
 
  private:
+  friend class ActionNode;
   Status status_ = Status::Idle;
-  const bool* halted_ = nullptr;
+  Evaluation* evaluation_ = nullptr;
+  ActionNode* action_ = nullptr;  // this node, when it is an action leaf
+};
+
+// A guard or an Interrupt's condition: a Condition node, perhaps inverted. It answers at once and keeps
+// no state, so its node is not ticked: the check asks the condition directly.
+struct Check {
+  ConditionNode* condition = nullptr;  // null: always holds (no guard)
+  bool inverted = false;
+  bool Holds() const;
 };
 
 }  // namespace engine::graph

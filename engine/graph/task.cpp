@@ -12,26 +12,21 @@ void ActionTaskBase::EndAction(bool success) {
   if (inStep_)
     stopPending_ = true;
   else
-    OnStop();
+    Stop();
 }
 
-void ActionTaskBase::RunStep(void (ActionTaskBase::*step)()) {
-  inStep_ = true;
-  (this->*step)();
-  inStep_ = false;
-  if (stopPending_) {
-    stopPending_ = false;
-    OnStop();
-  }
+void ActionTaskBase::StopAfterStep() {
+  stopPending_ = false;
+  Stop();
 }
 
 void ActionTaskBase::Execute() {
   state_ = State::Running;
-  RunStep(&ActionTaskBase::OnExecute);
-}
-
-void ActionTaskBase::Update() {
-  if (state_ == State::Running) RunStep(&ActionTaskBase::OnUpdate);
+  if (skip_ & kExecute) return;
+  inStep_ = true;
+  OnExecute();
+  inStep_ = false;
+  if (stopPending_) StopAfterStep();
 }
 
 void ActionTaskBase::Interrupt() {
@@ -41,7 +36,7 @@ void ActionTaskBase::Interrupt() {
   if (inStep_)
     stopPending_ = true;
   else
-    OnStop();
+    Stop();
 }
 
 }  // namespace engine::graph

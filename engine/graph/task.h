@@ -2,12 +2,14 @@
 #include <cassert>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/routines.h"
+#include "engine/graph/variable.h"
 
 namespace engine::graph {
 
@@ -29,7 +31,12 @@ class Task {
   // Begins a timed routine on the runner that all graphs share. It is not stopped when the task stops
   // or the graph stops: it runs until it finishes.
   static Routines::Id StartRoutine(Routine routine);
-  Component* agentComponent() const { return agent_.Get(); }
+  // The agent lives on the graph's own object, so it outlives every step of a running graph; the Ref is
+  // kept to catch a step made after its object went (debug builds).
+  Component* agentComponent() const {
+    assert(agentRef_.Get() == agent_ && "the task's agent is gone");
+    return agent_;
+  }
 
  private:
   friend class Graph;
@@ -37,12 +44,25 @@ class Task {
   virtual const std::type_info* agentType() const { return nullptr; }
   virtual Component* FindAgent(const Object&) const { return nullptr; }
 
-  Ref<Component> agent_;  // set when the graph starts
+  Component* agent_ = nullptr;  // set when the graph starts
+  Ref<Component> agentRef_;
+
+ protected:
+  friend class TaskFields;
+  friend class ConditionNode;
+  // The writes so far to the variables its parameters are bound to.
+  uint32_t ParameterWrites() const {
+    uint32_t sum = 0;
+    for (const Variable* v : bound_) sum += v->writes;
+    return sum;
+  }
+  std::vector<const Variable*> bound_;  // what its parameters read, bound when it loads
 };
 
 // A task that runs over frames. The graph calls OnExecute when the task begins, OnUpdate at each later
 // evaluation while it runs, and OnStop once when the run finishes: when the task ends itself and when
-// the graph interrupts it.
+// the graph interrupts it. A step the task does not override is skipped after its first call (the base
+// versions say so), so an override never calls the base version.
 class ActionTaskBase : public Task {
  public:
   // Ends the current run with success or failure; from one of the task's own steps or from a callback
@@ -52,17 +72,29 @@ class ActionTaskBase : public Task {
   bool isRunning() const { return state_ == State::Running; }
 
  protected:
-  virtual void OnExecute() {}
-  virtual void OnUpdate() {}
-  virtual void OnStop() {}
+  virtual void OnExecute() { skip_ |= kExecute; }
+  virtual void OnUpdate() { skip_ |= kUpdate; }
+  virtual void OnStop() { skip_ |= kStop; }
 
  private:
   friend class ActionNode;
+  friend class Graph;
   enum class State : uint8_t { Idle, Running, Succeeded, Failed };
   void Execute();
-  void Update();
+  void Update() {
+    if (state_ != State::Running || (skip_ & kUpdate)) return;
+    inStep_ = true;
+    OnUpdate();
+    inStep_ = false;
+    if (stopPending_) StopAfterStep();
+  }
+  void Stop() {
+    if (!(skip_ & kStop)) OnStop();
+  }
+  enum : uint8_t { kExecute = 1, kUpdate = 2, kStop = 4 };
+  uint8_t skip_ = 0;  // the steps left to the base versions
   void Interrupt();
-  void RunStep(void (ActionTaskBase::*step)());
+  void StopAfterStep();  // the OnStop an EndAction inside a step left for after it
   State state_ = State::Idle;
   bool inStep_ = false;
   bool stopPending_ = false;
@@ -70,11 +102,17 @@ class ActionTaskBase : public Task {
 
 // A task that answers a question each time the graph checks it.
 class ConditionTaskBase : public Task {
+ public:
+  // True when OnCheck reads nothing but the task's parameters and graph-set values: as a guard or an
+  // interrupt's condition it is then asked again only after one of its variables was written.
+  virtual bool AnswersFromParameters() const { return false; }
+
  protected:
   virtual bool OnCheck() = 0;
 
  private:
   friend class ConditionNode;
+  friend class Graph;
 };
 
 namespace detail {

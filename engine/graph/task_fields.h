@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/graph/bb_parameter.h"
+#include "engine/graph/task.h"
 #include "engine/io/reader.h"
 
 namespace engine::graph {
@@ -19,7 +20,8 @@ class TaskFields {
  public:
   using FindVariable = std::function<Variable*(std::string_view)>;
   // `params` may be null (the node has none).
-  TaskFields(const io::Reader* params, FindVariable find) : params_(params), find_(std::move(find)) {}
+  TaskFields(const io::Reader* params, FindVariable find, Task* task = nullptr)
+      : params_(params), find_(std::move(find)), task_(task) {}
 
   template <class T>
   void Param(std::string_view name, BBParameter<T>& p) {
@@ -27,6 +29,7 @@ class TaskFields {
     io::Reader r = params_->Child(name);
     if (r.IsObject()) {
       p.var_ = Bind(r, VarTypeOf<T>());
+      if (task_) task_->bound_.push_back(p.var_);
       return;
     }
     using io::Read;
@@ -51,6 +54,7 @@ class TaskFields {
 
   const io::Reader* params_;
   FindVariable find_;
+  Task* task_;
   std::vector<std::string> declared_;
 };
 

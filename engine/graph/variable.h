@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -32,22 +33,27 @@ constexpr VarType VarTypeOf() {
   }
 }
 
-// One named, typed value of a blackboard. Its type never changes after it is made.
+// One named, typed value of a blackboard. Its type never changes after it is made. Written through Set,
+// which counts the writes (a graph asks a condition over it again only after one).
 struct Variable {
   using Value = std::variant<bool, int, float, std::string>;  // indexes follow VarType
 
   std::string name;
   VarType type = VarType::Bool;
   Value value;
+  uint32_t writes = 0;
 
   // T must be stored as `type` (VarTypeOf<T>() == type); the binder checks this once at load.
   template <class T>
   T Get() const {
     constexpr auto index = static_cast<size_t>(VarTypeOf<T>());
+    // The type was checked when the parameter was bound; no second check on every read.
+    const auto* stored = std::get_if<index>(&value);
+    assert(stored && "a variable read as another type");
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>)
-      return std::get<index>(value);
+      return *stored;
     else
-      return static_cast<T>(std::get<index>(value));
+      return static_cast<T>(*stored);
   }
   template <class T>
   void Set(const T& v) {
@@ -57,6 +63,7 @@ struct Variable {
       std::get<index>(value) = v;
     else
       std::get<index>(value) = static_cast<Stored>(v);
+    ++writes;
   }
 };
 

@@ -17,6 +17,7 @@ class GameStateCondition : public engine::graph::ConditionTask<GameBehavior> {
   GameState NeedState = GameState::None;
 
   void Fields(engine::graph::TaskFields& fields) override;
+  bool AnswersFromParameters() const override { return true; }
 
  protected:
   bool OnCheck() override { return CurrentState.value() == NeedState; }
