@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer_audio_backend.h"
 #include "engine/core/developer_options.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/input/input_system.h"
@@ -85,6 +86,15 @@ int Run(const Options& opt) {
   }
   game::BootRoot(loop);
 
+  // A window paces to its display (vsync, else 60 Hz deadlines); headless, only a run without a frame count
+  // is paced (one with a count is a test or a benchmark and runs flat out).
+  using Pace = engine::FramePacer::Mode;
+  const Pace pace = window ? (window->vsyncAccepted ? Pace::Vsync : Pace::Deadlines)
+                           : (opt.frames < 0 ? Pace::Deadlines : Pace::Unpaced);
+  engine::FramePacer pacer(pace, window ? window->refreshRate : 0);
+  if (pace != Pace::Unpaced)
+    engine::log::Info("Pacing to {}", pace == Pace::Vsync ? "vsync (watched)" : "60 Hz deadlines");
+
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   bool running = true;
@@ -104,6 +114,7 @@ int Run(const Options& opt) {
       last = now;
     }
     loop.Step(dt);
+    pacer.FrameDone();
   }
   if (!opt.capture.empty()) {
     std::vector<uint8_t> rgba;

@@ -33,7 +33,11 @@ std::unique_ptr<Window> OpenWindow(const std::string& title, int width, int heig
     log::Info("no OpenGL 3.3 core context: {}", SDL_GetError());
     return nullptr;
   }
-  SDL_GL_SetSwapInterval(1);  // vsync where the driver offers it; a failure only means no vsync
+  // Vsync where the driver offers it; a failure only means no vsync.
+  w->vsyncAccepted = SDL_GL_SetSwapInterval(1) == 0;
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(w->window), &mode) == 0)
+    w->refreshRate = mode.refresh_rate;
   return w;
 }
 

@@ -11,6 +11,8 @@ namespace engine::render {
 struct Window {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  bool vsyncAccepted = false;  // the driver took a swap interval of 1 (it may still not block)
+  int refreshRate = 0;         // of the display, in Hz; 0 when unknown
 
   Window() = default;
   Window(const Window&) = delete;
