@@ -121,10 +121,13 @@ void DestroyImmediate(Object& root) {
   root.transform_.parent_ = nullptr;
   Scene& scene = root.scene();
   std::vector<std::unique_ptr<Object>> owned;
+  owned.reserve(subtree.size());
   for (Object* o : subtree) {
-    std::erase(scene.deferred_, o);  // a template that failed to load destroys what waits for activation
+    // A template that failed to load destroys what waits for activation.
+    if (!scene.deferred_.empty()) std::erase(scene.deferred_, o);
     owned.push_back(scene.Release(*o));
   }
+  scene.Compact();
   // `owned` frees them here.
 }
 

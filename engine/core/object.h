@@ -99,6 +99,7 @@ class Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>();
+  size_t sceneSlot_ = 0;  // in its scene's object list
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

@@ -22,7 +22,7 @@ class Scene {
 
   Object& CreateObject(std::string name, Transform* parent = nullptr);
   std::vector<Object*> rootObjects() const;
-  size_t objectCount() const { return objects_.size(); }
+  size_t objectCount() const { return objects_.size() - holes_; }
   // Object by path from the top level ("Canvas/LoadingWindow"); null when absent.
   Object* Find(std::string_view path) const;
 
@@ -45,12 +45,16 @@ class Scene {
   friend class Object;
   friend class Transform;
   friend void DestroyImmediate(Object& object);
+  // O(1): the object's slot becomes a hole; Compact closes them once they are half the list, so a
+  // destroy costs the same in any scene and a whole unload is one pass.
   std::unique_ptr<Object> Release(Object& object);
   void Adopt(std::unique_ptr<Object> object);
+  void Compact();
 
   std::string name_;
   int buildIndex_;
-  std::vector<std::unique_ptr<Object>> objects_;
+  std::vector<std::unique_ptr<Object>> objects_;  // creation order; null slots are holes
+  size_t holes_ = 0;
   std::vector<Ref<Object>> injectList_;
   std::vector<Object*> deferred_;  // objects whose activation waits for ActivateDeferred
   std::shared_ptr<Anchor> anchor_ = std::make_shared<Anchor>();

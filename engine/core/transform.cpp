@@ -61,6 +61,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       to.Adopt(from.Release(*o));
       o->scene_ = &to;
     }
+    from.Compact();
   }
   if (worldPositionStays) {
     SetPosition(pos);

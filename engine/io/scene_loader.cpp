@@ -173,7 +173,23 @@ void SceneLoader::Fill(Scene& scene, const nlohmann::json& doc, const std::strin
   scene.BeginDeferredLifecycle();
   LoadContext ctx;
   ctx.registry = &registry_;
-  ctx.findObject = [&scene](std::string_view path) { return scene.Find(path); };
+  // References resolve once every object exists: the top level is indexed by name then, once, so a
+  // reference costs the same in a file of any size (made again if objects came since).
+  std::unordered_map<std::string_view, Object*> top;
+  size_t indexedCount = SIZE_MAX;
+  ctx.findObject = [&](std::string_view path) -> Object* {
+    if (indexedCount != scene.objectCount()) {
+      top.clear();
+      for (Object* o : scene.rootObjects()) top.emplace(o->name(), o);  // the first of a name wins
+      indexedCount = scene.objectCount();
+    }
+    const size_t slash = path.find('/');
+    auto it = top.find(path.substr(0, slash));
+    if (it == top.end()) return nullptr;
+    if (slash == std::string_view::npos) return it->second;
+    if (Transform* t = it->second->transform().Find(path.substr(slash + 1))) return &t->object();
+    return scene.Find(path);  // another top-level object of that name may hold the rest
+  };
   BuildState st{scene, {}, &scene.injectList()};
   try {
     Reader root(doc, file, "", &ctx);

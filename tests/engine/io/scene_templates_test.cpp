@@ -103,7 +103,7 @@ TEST_F(SceneTemplates, AnAsleepTemplateResolvesItsReferencesAndRunsNothing) {
   std::vector<std::string> journal;
   test::Mover::sharedJournal = &journal;
   engine::Scene& scene = loop.scenes().CreateScene("Asleep");
-  engine::io::SceneLoader& loader = loop.scenes().loader();
+  engine::io::SceneLoader& loader = loop.context().Service<engine::io::SceneLoader>();
   const auto placed = loader.InstantiateAsleep(nlohmann::json::parse(R"({"object":
       {"name": "E", "components": [{"type": "Mover", "target": "E/Gun"}],
        "children": [{"name": "Gun", "components": [{"type": "Mover"}]}]},
@@ -128,4 +128,18 @@ TEST_F(SceneTemplates, AnAsleepTemplateResolvesItsReferencesAndRunsNothing) {
   loop.scenes().UnloadAllNow();
   test::Mover::sharedJournal = nullptr;
   EXPECT_EQ(journal, std::vector<std::string>{});
+}
+
+// References resolve through an index of the top level; a path that goes on below a name several
+// top-level objects share still finds the one that holds the rest, as a search of the scene does.
+TEST_F(SceneTemplates, AReferenceBelowASharedTopLevelNameFindsTheObjectThatHoldsIt) {
+  engine::Scene& s = Load(R"({
+    "objects": [
+      {"name": "Crate"},
+      {"name": "Crate", "children": [{"name": "Lid"}]},
+      {"name": "Looker", "components": [{"type": "Mover", "follow": "Crate/Lid"}]}
+    ]})");
+  engine::Object* lid = s.Find("Crate/Lid");
+  ASSERT_NE(lid, nullptr);
+  EXPECT_EQ(s.Find("Looker")->GetComponent<test::Mover>()->follow.Get(), &lid->transform());
 }
