@@ -1,4 +1,5 @@
 // What each node kind runs, frame by frame.
+#include "tests/case_name.h"
 #include "tests/engine/graph/graph_fixture.h"
 
 using test::Guarded;
@@ -96,4 +97,4 @@ INSTANTIATE_TEST_SUITE_P(
         NodeCase{"guard: an Invert of a condition",
                  Children("Selector", {Guarded(Decorate("Invert", StateIs(0)), StepNode("A"))}),
                  {{-1, {}}, {3, {"2 A:execute"}}}}),
-    [](const ::testing::TestParamInfo<NodeCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<NodeCase>& info) { return test::CaseName(info.param.what); });

@@ -61,7 +61,12 @@ struct StopCase {
   int updates;  // the task ends in this update (0: in its execute; -1: never)
   std::vector<test::GraphFixture::FrameCase> frames;
 };
-void PrintTo(const StopCase& c, std::ostream* os) { *os << "ends in update " << c.updates; }
+std::string Name(const StopCase& c) {
+  if (c.updates < 0) return "never_ends";
+  if (c.updates == 0) return "ends_in_its_execute";
+  return "ends_in_update_" + std::to_string(c.updates);
+}
+void PrintTo(const StopCase& c, std::ostream* os) { *os << Name(c); }
 struct GraphStopTiming : test::GraphFixture, ::testing::WithParamInterface<StopCase> {};
 
 }  // namespace
@@ -79,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Ending in execute: stopped in that evaluation, begun again at the next while the branch holds.
         StopCase{0, {{1, {"1 A:execute", "1 A:stop"}}, {-1, {"2 A:execute", "2 A:stop"}}, {0, {}}}},
         StopCase{2, {{1, {"1 A:execute"}}, {-1, {"2 A:update"}}, {-1, {"3 A:update", "3 A:stop"}}, {0, {}}}},
-        StopCase{-1, {{1, {"1 A:execute"}}, {-1, {"2 A:update"}}, {0, {"3 A:stop"}}, {-1, {}}}}));
+        StopCase{-1, {{1, {"1 A:execute"}}, {-1, {"2 A:update"}}, {0, {"3 A:stop"}}, {-1, {}}}}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return Name(info.param); });
 
 TEST_F(GraphTiming, AnActionEndedFromOutsideStopsAtOnceAndTheGraphMovesOnAtItsNextEvaluation) {
   auto& owner = MakeOwner(WithState(
