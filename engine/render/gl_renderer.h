@@ -69,6 +69,8 @@ class GlRenderer : public Renderer {
 
   GlRenderer(SDL_Window* window, std::unique_ptr<GlyphAtlas> atlas);
   bool Init();
+  // Links the three programs and finds their uniforms; false (logged) when one does not build.
+  bool InitPrograms();
   void DrawSky(const View& view);
   void PushQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, const Color& color, float kind, GLuint texture);
   void FlushOverlay();

@@ -1,0 +1,103 @@
+// The backend's 3D pass: the sky behind a camera's view, then the lit, fogged solids.
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl_look.h"
+#include "engine/render/gl_renderer.h"
+
+namespace engine::render {
+
+namespace {
+
+using gl::Look;
+
+glm::vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+glm::vec3 Zenith(const Color& clear) { return Rgb(clear) * 0.82f; }
+glm::vec3 Horizon(const Color& clear) { return glm::mix(Rgb(clear), glm::vec3(1.0f), 0.45f); }
+
+// The far plane of a GL perspective projection.
+float FarOf(const glm::mat4& p) {
+  const float denominator = p[2][2] + 1;
+  return std::abs(denominator) > 1e-6f ? p[3][2] / denominator : Look::kFogEnd;
+}
+
+}  // namespace
+
+void GlRenderer::DrawSky(const View& view) {
+  glm::mat4 rotation(glm::mat3(view.view));
+  const glm::mat4 inverse = glm::inverse(view.projection * rotation);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glUseProgram(sky_.id);
+  glUniformMatrix4fv(sky_.inverseRotationProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+  const glm::vec3 horizon = Horizon(view.clear);
+  glUniform3fv(sky_.zenith, 1, glm::value_ptr(Zenith(view.clear)));
+  glUniform3fv(sky_.horizon, 1, glm::value_ptr(horizon));
+  glUniform3fv(sky_.ground, 1, glm::value_ptr(horizon * 0.72f));
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
+  glm::ivec4 vp = view.viewport;
+  if (vp.z <= 0 || vp.w <= 0) vp = {0, 0, frameSize_.x, frameSize_.y};
+  // The view's rectangle is top-down; GL's is bottom-up.
+  const GLint y = frameSize_.y - (vp.y + vp.w);
+  glViewport(vp.x, y, vp.z, vp.w);
+  glScissor(vp.x, y, vp.z, vp.w);
+  glEnable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  if (view.clearColor) DrawSky(view);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(solid_.id);
+  const glm::mat4 viewProjection = view.projection * view.view;
+  glUniformMatrix4fv(solid_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(solid_.eye, 1, glm::value_ptr(view.eye));
+  glUniform3fv(solid_.toLight, 1, glm::value_ptr(glm::normalize(Look::kToLight)));
+  glUniform3fv(solid_.lightColor, 1, glm::value_ptr(Look::kLightColor));
+  const glm::vec3 horizon = Horizon(view.clear);
+  glUniform3fv(solid_.skyAmbient, 1,
+               glm::value_ptr(glm::mix(glm::vec3(1), Rgb(view.clear), 0.35f) * Look::kSkyAmbient));
+  glUniform3fv(solid_.groundAmbient, 1, glm::value_ptr(glm::vec3(1.0f, 0.92f, 0.84f) * Look::kGroundAmbient));
+  glUniform3fv(solid_.fogColor, 1, glm::value_ptr(horizon));
+  const float fogEnd = std::min(Look::kFogEnd, FarOf(view.projection));
+  glUniform2f(solid_.fog, std::min(Look::kFogStart, fogEnd * 0.25f), fogEnd);
+
+  // A mirroring matrix turns the winding around, so the front face follows the sign of the determinant.
+  const bool viewMirrors = glm::determinant(glm::mat3(view.view)) < 0;
+  int bound = -1;
+  GLenum front = 0;
+  for (const Solid& s : solids) {
+    const int shape = static_cast<int>(s.shape);
+    if (shape < 0 || shape >= 5 || s.color.a <= 0) continue;
+    if (shape != bound) {
+      glBindVertexArray(meshes_[shape].vao);
+      bound = shape;
+    }
+    const GLenum wanted = (glm::determinant(glm::mat3(s.model)) < 0) != viewMirrors ? GL_CW : GL_CCW;
+    if (wanted != front) {
+      glFrontFace(wanted);
+      front = wanted;
+    }
+    // A plane is one-sided and the rest are closed; only the plane shows its back, as nothing.
+    glUniformMatrix4fv(solid_.model, 1, GL_FALSE, glm::value_ptr(s.model));
+    glUniform4f(solid_.color, s.color.r, s.color.g, s.color.b, s.color.a);
+    glUniform1i(solid_.unlit, s.unlit ? 1 : 0);
+    glDrawArrays(GL_TRIANGLES, 0, meshes_[shape].count);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_CULL_FACE);
+  glViewport(0, 0, frameSize_.x, frameSize_.y);
+}
+
+}  // namespace engine::render
