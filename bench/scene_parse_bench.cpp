@@ -56,6 +56,7 @@ void BM_LoadAndUnloadScene(benchmark::State& state) {
     engine::Scene& scene = loop.scenes().CreateScene("Bench");
     loader.Populate(scene, nlohmann::json::parse(text), "bench.json");
     loop.scenes().UnloadAllNow();
+    loop.Step(0.02f);  // the frame after an unload closes the update lists' holes, as in the game
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
