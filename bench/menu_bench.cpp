@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
+#include "engine/input/input_system.h"
 #include "engine/input/pointer.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/gl_target.h"

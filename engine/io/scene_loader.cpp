@@ -1,5 +1,7 @@
 #include "engine/io/scene_loader.h"
 
+#include <cstdint>
+
 #include "engine/core/frame_context.h"
 #include "engine/core/scene.h"
 #include "engine/io/json_file.h"

@@ -9,6 +9,7 @@
 
 #include "engine/core/loop.h"
 #include "engine/core/scene.h"
+#include "engine/io/json_file.h"
 #include "engine/io/scene_loader.h"
 #include "game/boot.h"
 #include "game/composition/game_lifetime_scope.h"
@@ -23,7 +24,7 @@ struct RootScene {
 inline RootScene LoadRootWithoutFlow(engine::Loop& loop) {
   game::PrepareEngine(loop, HC_ASSETS_DIR);
   const std::string file = HC_ASSETS_DIR "/scenes/_Root.json";
-  nlohmann::json doc = engine::io::SceneLoader::ParseFile(file);
+  nlohmann::json doc = engine::io::ReadJsonFile(file);
   auto strip = [](nlohmann::json& o) {
     if (!o.contains("components")) return;
     nlohmann::json& components = o["components"];
@@ -43,7 +44,7 @@ inline RootScene LoadRootWithoutFlow(engine::Loop& loop) {
       for (nlohmann::json& child : object["children"]) strip(child);
   }
   engine::Scene& scene = loop.scenes().CreateScene("_Root");
-  loop.scenes().loader().Populate(scene, doc, file);
+  loop.context().Service<engine::io::SceneLoader>().Populate(scene, doc, file);
   auto* scope = scene.Find("GameLifetimeScope")->GetComponent<game::GameLifetimeScope>();
   return {scene, *scope};
 }

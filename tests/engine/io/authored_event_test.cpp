@@ -1,6 +1,7 @@
 // Callback lists authored in scene and template files: resolved when the file loads, called in order with
 // their argument, and rejected with the file and JSON path when a call names something that is not there.
 #include "engine/io/authored_event.h"
+#include "engine/io/scene_loader.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ struct Owner : engine::Component {
 struct AuthoredEvents : ::testing::Test {
   engine::Loop loop;
   AuthoredEvents() {
-    auto& registry = loop.scenes().loader().registry();
+    auto& registry = loop.context().Service<engine::io::SceneLoader>().registry();
     registry.Register<Handler>("Handler",
                                [](Handler& h, const engine::io::Reader& r) { r.Get("label", h.label); });
     registry.RegisterOperation("Handler", "Open", &Handler::Open);
@@ -54,13 +55,15 @@ struct AuthoredEvents : ::testing::Test {
   }
   engine::Scene& Load(const std::string& text) {
     engine::Scene& scene = loop.scenes().CreateScene("T");
-    loop.scenes().loader().Populate(scene, nlohmann::json::parse(text), "level.json");
+    loop.context().Service<engine::io::SceneLoader>().Populate(scene, nlohmann::json::parse(text),
+                                                               "level.json");
     return scene;
   }
   std::string ErrorOf(const std::string& events) {
     engine::Scene& scene = loop.scenes().CreateScene("T");
     try {
-      loop.scenes().loader().Populate(scene, nlohmann::json::parse(SceneWith(events)), "level.json");
+      loop.context().Service<engine::io::SceneLoader>().Populate(
+          scene, nlohmann::json::parse(SceneWith(events)), "level.json");
     } catch (const engine::io::LoadError& e) {
       EXPECT_EQ(scene.objectCount(), 0u) << "a failed load leaves nothing behind";
       return e.what();

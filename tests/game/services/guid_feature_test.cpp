@@ -11,6 +11,7 @@
 
 #include "engine/core/loop.h"
 #include "engine/di/scope.h"
+#include "engine/io/scene_loader.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -80,7 +81,7 @@ struct Guides : ::testing::Test {
   }
 
   void Load(const std::string& guideData) {
-    auto& loader = loop.scenes().loader();
+    auto& loader = loop.context().Service<engine::io::SceneLoader>();
     engine::ui::RegisterUiComponents(loader.registry());
     game::GuidFeature::Register(loader.registry());
     game::GuidWindowView::Register(loader.registry());

@@ -45,7 +45,7 @@ struct MenuFixture : ::testing::Test {
 
   SaveDir dir;
   engine::Loop loop;
-  engine::input::ScriptedPointer script{engine::input::CurrentInput()};
+  engine::input::ScriptedPointer script{engine::Frame().Service<engine::input::InputSystem>()};
   RootScene root = LoadRootWithoutFlow(loop);
   engine::Scene& scene = root.scene;
   game::SaveFeature* save = Find<game::SaveFeature>("Services/SaveFeature");
