@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene.h"
+#include "engine/io/json_file.h"
 #include "engine/io/load_error.h"
 #include "engine/io/scene_loader.h"
 #include "game/boot.h"
@@ -76,11 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   engine::Scene& scene = scenes.CreateScene("Fuzzed");
   try {
-    const nlohmann::json doc = engine::io::SceneLoader::ParseFile(file);
+    const nlohmann::json doc = engine::io::ReadJsonFile(file);
     if (doc.is_object() && doc.contains("object"))
-      scenes.loader().InstantiateAsleep(doc, file, scene);
+      harness->loop.context().Service<engine::io::SceneLoader>().InstantiateAsleep(doc, file, scene);
     else
-      scenes.loader().PopulateAsleep(scene, doc, file);
+      harness->loop.context().Service<engine::io::SceneLoader>().PopulateAsleep(scene, doc, file);
   } catch (const engine::io::LoadError& e) {
     CheckRefusal(e.what(), file);
     if (scene.objectCount() != 0) Broken("a refused file left objects in the scene");
