@@ -30,9 +30,9 @@ struct Cheats : test::LevelPlay {
   void Press(const char* keyName) {
     engine::input::Key key = 0;
     ASSERT_TRUE(engine::input::KeyFromName(keyName, key)) << keyName;
-    engine::input::CurrentInput().KeyChange(key, true);
+    engine::Frame().Service<engine::input::InputSystem>().KeyChange(key, true);
     Step();
-    engine::input::CurrentInput().KeyChange(key, false);
+    engine::Frame().Service<engine::input::InputSystem>().KeyChange(key, false);
     Step();
   }
 };

@@ -71,7 +71,7 @@ TEST_F(GlCaptureTools, SpaceSavesTheFrameAsAPngOfTheWindowsSizeUnderTheDataFolde
   engine::FrameContext& f = loop->context();
   f.Service<engine::DeveloperOptions>().enabled = true;
   engine::di::Builder builder;
-  builder.RegisterInstance(engine::input::CurrentInput());
+  builder.RegisterInstance(engine::Frame().Service<engine::input::InputSystem>());
   builder.RegisterInstance(f.Service<engine::render::RenderSystem>());
   builder.RegisterInstance(f.Service<engine::DeveloperOptions>());
   engine::di::Scope scope(std::move(builder), nullptr, "Root");
@@ -84,7 +84,7 @@ TEST_F(GlCaptureTools, SpaceSavesTheFrameAsAPngOfTheWindowsSizeUnderTheDataFolde
   ASSERT_TRUE(engine::input::KeyFromName("space", space));
   engine::log::Capture log;
   loop->Step(0.02f);
-  engine::input::CurrentInput().KeyChange(space, true);
+  engine::Frame().Service<engine::input::InputSystem>().KeyChange(space, true);
   loop->Step(0.02f);
   const fs::path file = data.path() / "Shots" / "Name Icon.png";
   EXPECT_TRUE(log.Contains(engine::log::Level::Info, "Screenshot saved to: " + file.string()));

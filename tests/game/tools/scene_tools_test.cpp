@@ -10,6 +10,8 @@
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/graph/task_registry.h"
+#include "engine/io/scene_loader.h"
 #include "engine/physics/box_collider.h"
 #include "game/characters/body/character_body_part.h"
 #include "game/register_components.h"
@@ -82,9 +84,11 @@ TEST_F(SceneToolsTest, BodyPartsGoOnDirectChildrenWithACollider) {
 }
 
 TEST_F(SceneToolsTest, ScenesAuthorEveryToolWithItsFields) {
-  game::RegisterComponents(loop.scenes().loader().registry());
+  game::RegisterComponents(loop.context().Service<engine::io::SceneLoader>().registry(),
+                           loop.context().Service<engine::graph::TaskRegistry>());
   engine::Scene& authored = loop.scenes().CreateScene("T");
-  loop.scenes().loader().PopulateAsleep(authored, nlohmann::json::parse(R"({"objects": [
+  loop.context().Service<engine::io::SceneLoader>().PopulateAsleep(authored,
+                                                                   nlohmann::json::parse(R"({"objects": [
     {"name": "A", "components": [
       {"type": "Rotate", "x": 1, "y": -2, "z": 0.5},
       {"type": "RotateSky", "RotateSpeed": 3},
@@ -98,7 +102,7 @@ TEST_F(SceneToolsTest, ScenesAuthorEveryToolWithItsFields) {
       {"type": "AutoCharacterBodyPartsSetup"}]},
     {"name": "Defaults", "components": [{"type": "Marker"}, {"type": "GravityMultiplier"},
                                          {"type": "TransparentBackgroundScreenshotRecorder"}]}]})"),
-                                        "tools.json");
+                                                                   "tools.json");
   const engine::Object& a = *authored.Find("A");
   EXPECT_EQ(a.GetComponent<game::Rotate>()->y, -2);
   EXPECT_EQ(a.GetComponent<game::RotateSky>()->RotateSpeed, 3);

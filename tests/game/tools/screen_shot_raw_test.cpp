@@ -39,7 +39,7 @@ TEST_P(ScreenShotKey, AnswersSpaceOnlyAsTheCaseSays) {
   engine::FrameContext& f = loop.context();
   f.Service<engine::DeveloperOptions>().enabled = c.developer;
   engine::di::Builder builder;
-  builder.RegisterInstance(engine::input::CurrentInput());
+  builder.RegisterInstance(engine::Frame().Service<engine::input::InputSystem>());
   builder.RegisterInstance(f.Service<engine::render::RenderSystem>());
   builder.RegisterInstance(f.Service<engine::DeveloperOptions>());
   engine::di::Scope scope(std::move(builder), nullptr, "Root");
@@ -53,9 +53,9 @@ TEST_P(ScreenShotKey, AnswersSpaceOnlyAsTheCaseSays) {
   engine::log::Capture log;
   engine::log::SetConsoleEnabled(false);
   loop.Step(0.02f);
-  engine::input::CurrentInput().KeyChange(space, true);
+  engine::Frame().Service<engine::input::InputSystem>().KeyChange(space, true);
   loop.Step(0.02f);
-  engine::input::CurrentInput().KeyChange(space, false);
+  engine::Frame().Service<engine::input::InputSystem>().KeyChange(space, false);
   loop.Step(0.02f);
   engine::log::SetConsoleEnabled(true);
 
