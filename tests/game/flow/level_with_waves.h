@@ -27,8 +27,9 @@ inline nlohmann::json LevelWithWaves(const std::vector<WaveSpec>& waves) {
   for (size_t w = 0; w < waves.size(); ++w) {
     nlohmann::json list = nlohmann::json::array();
     for (size_t s = 0; s < waves[w].spawners.size(); ++s) {
-      const std::string& spec = waves[w].spawners[s];
-      const std::string kind = spec.substr(0, spec.find('@')), point = spec.substr(spec.find('@') + 1);
+      const std::string& spawner = waves[w].spawners[s];  // "<enemy kind>@<cover point>"
+      const size_t at = spawner.find('@');
+      const std::string kind = spawner.substr(0, at), point = spawner.substr(at + 1);
       nlohmann::json position;
       for (const nlohmann::json& c : covers)
         if (c["name"] == point) position = c["position"];
