@@ -11,6 +11,7 @@
 
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/di/engine_services.h"
 #include "engine/di/scope.h"
 #include "engine/io/scene_loader.h"
 #include "engine/loc/localization.h"
@@ -20,7 +21,6 @@
 #include "engine/render/render_system.h"
 #include "engine/tween/register_tween.h"
 #include "engine/ui/register_ui.h"
-#include "game/composition/engine_services.h"
 #include "game/services/sdk_feature.h"
 #include "game/ui/hud/crosshair_view_model.h"
 #include "game/ui/hud/hud_window_view_model.h"
@@ -74,7 +74,7 @@ struct Play {
     game::RegisterUiComponents(loader.registry());
     loader.Populate(scene, nlohmann::json::parse(kHudScene), "_Root.json");
     engine::di::Builder b;
-    game::RegisterEngineServices(b);
+    engine::di::RegisterEngineServices(b);
     b.Register<game::SdkFeature>(engine::di::Lifetime::Singleton);
     scope = std::make_unique<engine::di::Scope>(std::move(b), nullptr, "Root");
     scope->Build(scene.injectList());

@@ -1,22 +1,30 @@
-#include "game/composition/engine_services.h"
+#include "engine/di/engine_services.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/developer_options.h"
 #include "engine/core/frame_context.h"
 #include "engine/di/builder.h"
+#include "engine/input/input_system.h"
 #include "engine/io/scene_loader.h"
 #include "engine/loc/localization.h"
+#include "engine/physics/world.h"
 #include "engine/platform/cursor.h"
 #include "engine/platform/platform.h"
+#include "engine/render/render_system.h"
 
-namespace game {
+namespace engine::di {
 
-void RegisterEngineServices(engine::di::Builder& builder) {
-  engine::FrameContext& frame = engine::Frame();
-  builder.RegisterInstance(frame.Service<engine::io::SceneLoader>());
-  builder.RegisterInstance(frame.Service<engine::loc::Localization>());
-  builder.RegisterInstance(frame.Service<engine::audio::Audio>());
-  builder.RegisterInstance(frame.Service<engine::platform::Platform>());
-  builder.RegisterInstance(frame.Service<engine::platform::Cursor>());
+void RegisterEngineServices(Builder& builder) {
+  FrameContext& frame = Frame();
+  builder.RegisterInstance(frame.Service<io::SceneLoader>());
+  builder.RegisterInstance(frame.Service<loc::Localization>());
+  builder.RegisterInstance(frame.Service<audio::Audio>());
+  builder.RegisterInstance(frame.Service<platform::Platform>());
+  builder.RegisterInstance(frame.Service<platform::Cursor>());
+  builder.RegisterInstance(frame.Service<physics::World>());
+  builder.RegisterInstance(frame.Service<input::InputSystem>());
+  builder.RegisterInstance(frame.Service<render::RenderSystem>());
+  builder.RegisterInstance(frame.Service<DeveloperOptions>());
 }
 
-}  // namespace game
+}  // namespace engine::di

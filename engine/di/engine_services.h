@@ -1,14 +1,13 @@
 #pragma once
 
 namespace engine::di {
+
 class Builder;
-}
 
-namespace game {
+// Registers the running game's engine services (scene loader, localisation, audio, platform stand-in,
+// cursor, physics world, input, drawing, developer switches) as instances of a scope, so game code gets
+// them by injection like everything else it uses. The root scope does this first; a test scope of a few
+// services does it too.
+void RegisterEngineServices(Builder& builder);
 
-// Registers the engine's services of the running game (scene loader, localisation, audio, platform
-// stand-in, cursor) as instances, so game code gets them by injection like everything else it uses. The
-// root scope does this first; a test scope of a few services does it too.
-void RegisterEngineServices(engine::di::Builder& builder);
-
-}  // namespace game
+}  // namespace engine::di

@@ -3,15 +3,11 @@
 #include <stdexcept>
 
 #include "engine/bus/message_bus.h"
-#include "engine/core/developer_options.h"
 #include "engine/core/frame_context.h"
 #include "engine/di/builder.h"
-#include "engine/input/input_system.h"
+#include "engine/di/engine_services.h"
 #include "engine/io/component_registry.h"
 #include "engine/io/scene_loader.h"
-#include "engine/physics/world.h"
-#include "engine/render/render_system.h"
-#include "game/composition/engine_services.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_starter.h"
 #include "game/composition/game_state_feature.h"
@@ -126,13 +122,8 @@ void GameLifetimeScope::LoadConfigAssets() {
 
 void GameLifetimeScope::Configure(engine::di::Builder& builder) {
   LoadConfigAssets();
-  RegisterEngineServices(builder);
+  engine::di::RegisterEngineServices(builder);
   builder.Register<engine::bus::MessageBus>(engine::di::Lifetime::Singleton);
-  // The engine's physics world, whose rays the weapons cast.
-  builder.RegisterInstance(engine::Frame().Service<engine::physics::World>());
-  // The engine's drawing and developer switches, which the developer tools read.
-  builder.RegisterInstance(engine::Frame().Service<engine::render::RenderSystem>());
-  builder.RegisterInstance(engine::Frame().Service<engine::DeveloperOptions>());
   RegisterInstances(builder);
   RegisterConfigs(builder);
   RegisterFeatures(builder);
@@ -149,8 +140,6 @@ void GameLifetimeScope::RegisterInstances(engine::di::Builder& builder) {
   builder.RegisterInstance(Required(_gameBehavior, *this, "_gameBehavior"));
   builder.RegisterInstance(Required(_configsFeature, *this, "_configsFeature"));
   builder.RegisterInstance(Required(_guidFeature, *this, "_guidFeature"));
-  // The engine's input, which every player character builds its actions on.
-  builder.RegisterInstance(engine::Frame().Service<engine::input::InputSystem>());
 }
 
 void GameLifetimeScope::RegisterConfigs(engine::di::Builder& builder) {

@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/di/lifetime_scope.h"
+#include "engine/di/resolver.h"
+#include "engine/io/scene_loader.h"
 #include "game/characters/builders/character_builder.h"
 #include "game/tools/templates.h"
 
@@ -12,7 +14,8 @@ namespace game {
 
 CharacterBuilder* InstantiateCharacter(const std::string& templatePath, engine::Transform& container,
                                        engine::di::LifetimeScope& root, std::string_view who) {
-  engine::io::SceneLoader::Instance made = InstantiateTemplate(templatePath, &container, who);
+  engine::io::SceneLoader::Instance made =
+      InstantiateTemplate(root.container().Resolve<engine::io::SceneLoader>(), templatePath, &container, who);
   if (!made.root) return nullptr;
   auto* builder = made.root->GetComponent<CharacterBuilder>();
   if (!builder) {

@@ -9,7 +9,8 @@
 
 namespace game {
 
-engine::io::SceneLoader::Instance InstantiateTemplate(const std::string& templatePath,
+engine::io::SceneLoader::Instance InstantiateTemplate(engine::io::SceneLoader& loader,
+                                                      const std::string& templatePath,
                                                       engine::Transform* parent, std::string_view who) {
   engine::SceneManager& scenes = engine::Frame().scenes;
   engine::Scene* scene = parent ? &parent->object().scene() : scenes.activeScene();
@@ -18,7 +19,7 @@ engine::io::SceneLoader::Instance InstantiateTemplate(const std::string& templat
     return {};
   }
   try {
-    return engine::Frame().Service<engine::io::SceneLoader>().Instantiate(templatePath, *scene, parent);
+    return loader.Instantiate(templatePath, *scene, parent);
   } catch (const engine::io::LoadError& e) {
     engine::log::Error("{}: cannot create '{}': {}", who, templatePath, e.what());
     return {};

@@ -14,7 +14,8 @@ namespace game {
 // A template's object as a child of `parent`, or at the top of the active scene, at the template's own
 // local pose. On failure (a bad file, no active scene) the instance's root is null and the error is logged
 // as "<who>: cannot create '<path>': <file and field>".
-engine::io::SceneLoader::Instance InstantiateTemplate(const std::string& templatePath,
+engine::io::SceneLoader::Instance InstantiateTemplate(engine::io::SceneLoader& loader,
+                                                      const std::string& templatePath,
                                                       engine::Transform* parent, std::string_view who);
 
 // Fills the injected fields of every component under `root`, children and inactive ones included.

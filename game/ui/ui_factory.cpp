@@ -12,12 +12,13 @@ namespace game {
 
 void UiFactory::Inject(engine::di::Resolver& resolver) {
   _weaponsUiConfig = &resolver.Resolve<WeaponsUiConfig>();
+  _sceneLoader = &resolver.Resolve<engine::io::SceneLoader>();
   _weaponsUpgradeWindowViewModel = &resolver.Resolve<WeaponsUpgradeWindowViewModel>();
 }
 
 engine::Object* UiFactory::InstantiateWithInjection(const std::string& templatePath,
                                                     engine::Transform& parent) {
-  engine::Object* root = InstantiateTemplate(templatePath, &parent, "UiFactory").root;
+  engine::Object* root = InstantiateTemplate(*_sceneLoader, templatePath, &parent, "UiFactory").root;
   if (root) InjectTree(_objectResolver, *root);
   return root;
 }

@@ -8,6 +8,9 @@
 namespace engine::di {
 class Resolver;
 }
+namespace engine::io {
+class SceneLoader;
+}
 
 namespace game {
 
@@ -46,6 +49,7 @@ class UiFactory {
   T* CreateFrom(const std::string& templatePath, engine::Transform& parent);
 
   const WeaponsUiConfig* _weaponsUiConfig = nullptr;
+  engine::io::SceneLoader* _sceneLoader = nullptr;
   // The shop window, whose object parents the buy popup.
   engine::Ref<WeaponsUpgradeWindowViewModel> _weaponsUpgradeWindowViewModel;
 };

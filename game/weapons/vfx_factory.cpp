@@ -7,7 +7,9 @@ namespace game {
 
 engine::Object* VfxFactory::SpawnEffect(const std::string& effectTemplate, engine::Transform* parent,
                                         glm::vec3 pos, glm::quat rot, float destroyTime) {
-  engine::Object* effect = InstantiateTemplate(effectTemplate, parent, "VfxFactory").root;
+  engine::Object* effect =
+      InstantiateTemplate(_resolver.Resolve<engine::io::SceneLoader>(), effectTemplate, parent, "VfxFactory")
+          .root;
   if (!effect) return nullptr;
   InjectTree(_resolver, *effect);
   effect->transform().SetPosition(pos);

@@ -14,6 +14,7 @@ namespace game {
 
 void WeaponFactory::Inject(engine::di::Resolver& resolver) {
   _allWeaponsConfig = &resolver.Resolve<AllWeaponsConfig>();
+  _sceneLoader = &resolver.Resolve<engine::io::SceneLoader>();
 }
 
 WeaponFacade* WeaponFactory::Create(WeaponName name, int upgradeLevel) {
@@ -35,7 +36,8 @@ WeaponFacade* WeaponFactory::Create(WeaponName name, int upgradeLevel) {
     upgradeLevel = clamped;
   }
 
-  engine::io::SceneLoader::Instance made = InstantiateTemplate(config->Template, nullptr, "WeaponFactory");
+  engine::io::SceneLoader::Instance made =
+      InstantiateTemplate(*_sceneLoader, config->Template, nullptr, "WeaponFactory");
   if (!made.root) return nullptr;
   WeaponBuilder* builder = made.root->GetComponent<WeaponBuilder>();
   WeaponFacade* facade = made.root->GetComponent<WeaponFacade>();

@@ -6,6 +6,9 @@
 namespace engine::di {
 class Resolver;
 }
+namespace engine::io {
+class SceneLoader;
+}
 
 namespace game {
 
@@ -29,6 +32,7 @@ class WeaponFactory {
  private:
   engine::Ref<engine::di::LifetimeScope> _scope;
   const AllWeaponsConfig* _allWeaponsConfig = nullptr;
+  engine::io::SceneLoader* _sceneLoader = nullptr;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 
 void WeaponVfxFactory::Inject(engine::di::Resolver& resolver) {
   _allWeaponsConfig = &resolver.Resolve<AllWeaponsConfig>();
+  _sceneLoader = &resolver.Resolve<engine::io::SceneLoader>();
 }
 
 engine::Object* WeaponVfxFactory::CreateMuzzleEffect(WeaponName name) {
@@ -17,7 +18,8 @@ engine::Object* WeaponVfxFactory::CreateMuzzleEffect(WeaponName name) {
     engine::log::Error("WeaponVfxFactory: no configuration of weapon {}", EnumName(name));
     return nullptr;
   }
-  engine::Object* flash = InstantiateTemplate(config->MuzzleEffect, nullptr, "WeaponVfxFactory").root;
+  engine::Object* flash =
+      InstantiateTemplate(*_sceneLoader, config->MuzzleEffect, nullptr, "WeaponVfxFactory").root;
   if (flash) engine::Destroy(*flash, kMuzzleEffectLifetime);
   return flash;
 }

@@ -5,6 +5,9 @@
 namespace engine::di {
 class Resolver;
 }
+namespace engine::io {
+class SceneLoader;
+}
 
 namespace game {
 
@@ -23,6 +26,7 @@ class WeaponVfxFactory {
 
  private:
   const AllWeaponsConfig* _allWeaponsConfig = nullptr;
+  engine::io::SceneLoader* _sceneLoader = nullptr;
 };
 
 }  // namespace game

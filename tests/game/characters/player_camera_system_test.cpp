@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/engine_services.h"
 #include "engine/di/scope.h"
 #include "game/characters/camera/player_camera_system.h"
 #include "game/characters/character_model.h"
@@ -13,7 +14,6 @@
 #include "game/characters/input/player_input_base.h"
 #include "game/characters/player_character_facade.h"
 #include "game/characters/player_character_model.h"
-#include "game/composition/engine_services.h"
 #include "game/data/configs/camera_config.h"
 #include "game/flow/cover_point.h"
 #include "game/flow/player_spawner.h"
@@ -93,7 +93,7 @@ struct CameraSystemFixture : ::testing::Test {
   // The player's scope as far as the camera system needs it, under the game's root.
   void Build(bool desktop = false) {
     engine::di::Builder b;
-    game::RegisterEngineServices(b);
+    engine::di::RegisterEngineServices(b);
     b.RegisterInstance(*model);
     b.RegisterInstance(*playerModel);
     b.RegisterInstance(input).As<game::IPlayerInput>();

@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/di/engine_services.h"
 #include "engine/di/resolver.h"
 #include "engine/di/scope.h"
 #include "engine/graph/graph_files.h"
@@ -29,7 +30,6 @@
 #include "engine/render/camera.h"
 #include "engine/rx/subscription.h"
 #include "game/boot.h"
-#include "game/composition/engine_services.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_lifetime_scope.h"
 #include "game/composition/game_state_feature.h"
@@ -126,7 +126,7 @@ struct FlowFixture : ::testing::Test {
     owner->Load(ObservedFlowGraph(loop.context().Service<engine::graph::GraphFiles>().Get(file)), file);
 
     engine::di::Builder b;
-    game::RegisterEngineServices(b);
+    engine::di::RegisterEngineServices(b);
     b.Register<DesktopSdk>(engine::di::Lifetime::Singleton).As<game::SdkFeature>();
     b.Register<game::CursorFeature>(engine::di::Lifetime::Singleton);
     desktop = std::make_unique<engine::di::Scope>(std::move(b), nullptr, "Desktop");

@@ -1,6 +1,6 @@
 #include "game/services/cursor_feature.h"
+#include "engine/di/engine_services.h"
 #include "engine/di/scope.h"
-#include "game/composition/engine_services.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST(CursorFeature, EachRequestTakesEffectOneFrameLaterAndOnlyOffMobile) {
     DesktopSdk desktop;
     game::CursorFeature feature(c.mobile ? mobile : static_cast<game::SdkFeature&>(desktop));
     engine::di::Builder b;
-    game::RegisterEngineServices(b);
+    engine::di::RegisterEngineServices(b);
     engine::di::Scope scope(std::move(b), nullptr, "Root");
     feature.Inject(scope);
     loop.scenes().CreateScene("_Root");

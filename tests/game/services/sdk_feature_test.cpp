@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/di/engine_services.h"
 #include "engine/di/scope.h"
 #include "engine/platform/platform.h"
-#include "game/composition/engine_services.h"
 #include "game/data/configs/ad_config.h"
 #include "game/flow/configs_feature.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 engine::di::Scope EngineScope() {
   engine::di::Builder b;
-  game::RegisterEngineServices(b);
+  engine::di::RegisterEngineServices(b);
   return engine::di::Scope(std::move(b), nullptr, "Root");
 }
 
@@ -120,7 +120,7 @@ TEST_F(SdkFeatureTest, TheFullScreenTimerCountsFrameTimeUpToItsPeriodThenStartsO
   auto& configs = engine::CreateObject("Configs").AddComponent<game::ConfigsFeature>();
   configs.AdConfig = ad;
   engine::di::Builder b;
-  game::RegisterEngineServices(b);
+  engine::di::RegisterEngineServices(b);
   b.RegisterInstance(configs);
   engine::di::Scope scope(std::move(b), nullptr, "Root");
   sdk.Inject(scope);

@@ -1,5 +1,5 @@
 #include "game/services/settings_feature.h"
-#include "game/composition/engine_services.h"
+#include "engine/di/engine_services.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,7 @@ struct SettingsFeatureTest : ::testing::Test {
     save = &engine::CreateObject("SaveFeature").AddComponent<game::SaveFeature>();
     save->SetStartingRecord(test::StartingRecord());
     engine::di::Builder builder;
-    game::RegisterEngineServices(builder);
-    game::RegisterEngineServices(builder);
+    engine::di::RegisterEngineServices(builder);
     builder.RegisterInstance(*save);
     builder.Register<game::SettingsFeature>(engine::di::Lifetime::Singleton);
     scope = std::make_unique<engine::di::Scope>(std::move(builder), nullptr, "Root");
@@ -64,7 +63,7 @@ TEST_F(SettingsFeatureTest, TheStoredLanguageIsNotAppliedUntilItChanges) {
 TEST_F(SettingsFeatureTest, ALocalisationRegisteredInTheScopeIsTheOneChanged) {
   engine::loc::Localization own;
   engine::di::Builder builder;
-  game::RegisterEngineServices(builder);
+  engine::di::RegisterEngineServices(builder);
   builder.RegisterInstance(*save);
   builder.RegisterInstance(own);
   builder.Register<game::SettingsFeature>(engine::di::Lifetime::Singleton);

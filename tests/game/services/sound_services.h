@@ -7,8 +7,8 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/di/engine_services.h"
 #include "engine/di/scope.h"
-#include "game/composition/engine_services.h"
 #include "game/data/configs/sound_config.h"
 #include "game/services/music_feature.h"
 #include "game/services/save_feature.h"
@@ -43,7 +43,7 @@ struct SoundServices {
   engine::di::Scope& Scope() {
     if (!scope) {
       engine::di::Builder b;
-      game::RegisterEngineServices(b);
+      engine::di::RegisterEngineServices(b);
       b.RegisterInstance(save);
       b.RegisterInstance(config);
       b.Register<game::SoundFeature>(engine::di::Lifetime::Singleton);

@@ -13,6 +13,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
 #include "engine/di/builder.h"
+#include "engine/di/engine_services.h"
 #include "engine/di/scope.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
@@ -39,9 +40,7 @@ TEST_P(ScreenShotKey, AnswersSpaceOnlyAsTheCaseSays) {
   engine::FrameContext& f = loop.context();
   f.Service<engine::DeveloperOptions>().enabled = c.developer;
   engine::di::Builder builder;
-  builder.RegisterInstance(engine::Frame().Service<engine::input::InputSystem>());
-  builder.RegisterInstance(f.Service<engine::render::RenderSystem>());
-  builder.RegisterInstance(f.Service<engine::DeveloperOptions>());
+  engine::di::RegisterEngineServices(builder);
   engine::di::Scope scope(std::move(builder), nullptr, "Root");
   auto& shot = engine::CreateObject("DeveloperTools").AddComponent<game::ScreenShotRaw>();
   shot._savePath = c.savePath;

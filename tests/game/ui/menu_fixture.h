@@ -10,6 +10,7 @@
 
 #include "engine/core/loop.h"
 #include "engine/core/object.h"
+#include "engine/di/engine_services.h"
 #include "engine/graph/blackboard.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_pointer.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
-#include "game/composition/engine_services.h"
 #include "game/composition/game_behavior.h"
 #include "game/composition/game_lifetime_scope.h"
 #include "game/data/types/game_state.h"

@@ -1,5 +1,5 @@
 #include "game/ui/ui_factory.h"
-#include "game/composition/engine_services.h"
+#include "engine/di/engine_services.h"
 
 #include <gtest/gtest.h>
 

@@ -13,11 +13,11 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/di/builder.h"
+#include "engine/di/engine_services.h"
 #include "engine/di/lifetime_scope.h"
 #include "engine/physics/world.h"
 #include "engine/render/camera.h"
 #include "game/boot.h"
-#include "game/composition/engine_services.h"
 #include "game/data/configs/configs.h"
 #include "game/services/camera_feature.h"
 #include "game/services/save_feature.h"
@@ -45,8 +45,7 @@ class WeaponRootScope : public engine::di::LifetimeScope {
  protected:
   void Configure(engine::di::Builder& b) override {
     using engine::di::Lifetime;
-    game::RegisterEngineServices(b);
-    b.RegisterInstance(engine::Frame().Service<engine::physics::World>());
+    engine::di::RegisterEngineServices(b);
     b.RegisterInstance(*save);
     b.RegisterInstance(*camera);
     b.RegisterInstance(*configs->allWeapons);
