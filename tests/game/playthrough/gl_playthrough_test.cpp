@@ -16,6 +16,7 @@
 #include "tests/engine/render/shot.h"
 #include "tests/game/flow/level_play.h"
 #include "tests/game/playthrough/playthrough_driver.h"
+#include "tests/game/playthrough/screen_paths.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(GlPlaythrough, PlayStartsAFightInWhichThePlayerAimsAndKills) {
   test::PlaythroughDriver driver(*loop, *root, kDt);
   Step();
   Capture("hc_playthrough_menu.png");
-  ASSERT_TRUE(driver.Tap("Canvas/MainMenuWindow/PlayButton"));
+  ASSERT_TRUE(driver.Tap(test::screen::kPlay));
   ASSERT_TRUE(driver.WaitForState(GameState::StartLevel, 2));
 
   // In cover at the first point, the enemies of the first wave ahead.

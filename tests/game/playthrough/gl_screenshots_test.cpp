@@ -33,6 +33,7 @@
 #include "tests/engine/render/shot.h"
 #include "tests/engine/save/save_dir.h"
 #include "tests/game/playthrough/playthrough_driver.h"
+#include "tests/game/playthrough/screen_paths.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(GlScreens, TheMenuALevelInPlayTheWonWindowTheShopAndTheLostWindow) {
   }
 
   // In play: the player in cover, an enemy stepped out and firing at it.
-  ASSERT_TRUE(driver.Tap("Canvas/MainMenuWindow/PlayButton"));
+  ASSERT_TRUE(driver.Tap(test::screen::kPlay));
   ASSERT_TRUE(driver.WaitForState(game::GameState::StartLevel, 3));
   render.SetRenderer(nullptr);
   auto firing = [&] {
@@ -174,7 +175,7 @@ TEST_F(GlScreens, TheMenuALevelInPlayTheWonWindowTheShopAndTheLostWindow) {
 
   // The next level's menu is the shop.
   render.SetRenderer(nullptr);
-  ASSERT_TRUE(driver.Tap("Canvas/WonWindow/Panel/NoThanksButton"));
+  ASSERT_TRUE(driver.Tap(test::screen::kClaim));
   ASSERT_TRUE(
       driver.StepUntil([&] { return driver.Shown("Canvas/WeaponsUpgradeWindow") != nullptr; }, 20 * 30));
   drawn(45);
@@ -187,17 +188,16 @@ TEST_F(GlScreens, TheMenuALevelInPlayTheWonWindowTheShopAndTheLostWindow) {
   // Lost: a player with little health who stays out without aiming. The second level's guide first: a tap
   // on its circle is a tap on the upgrade button it stands over.
   render.SetRenderer(nullptr);
-  for (int taps = 0; taps < 4 && driver.Shown("Canvas/GuidWindow/Circle"); ++taps) {
+  for (int taps = 0; taps < 4 && driver.Shown(test::screen::kGuide); ++taps) {
     Step(30);
-    driver.Tap("Canvas/GuidWindow/Circle");
+    driver.Tap(test::screen::kGuide);
     Step(30);
   }
-  if (!driver.Shown("Canvas/MainMenuWindow/PlayButton")) {
-    ASSERT_TRUE(driver.Tap("Canvas/MenuOverlayWindow/TopBar/BattleTabButton"));
+  if (!driver.Shown(test::screen::kPlay)) {
+    ASSERT_TRUE(driver.Tap(test::screen::kBattleTab));
   }
-  ASSERT_TRUE(
-      driver.StepUntil([&] { return driver.Shown("Canvas/MainMenuWindow/PlayButton") != nullptr; }, 60));
-  ASSERT_TRUE(driver.Tap("Canvas/MainMenuWindow/PlayButton"));
+  ASSERT_TRUE(driver.StepUntil([&] { return driver.Shown(test::screen::kPlay) != nullptr; }, 60));
+  ASSERT_TRUE(driver.Tap(test::screen::kPlay));
   ASSERT_TRUE(driver.WaitForState(game::GameState::StartLevel, 3));
   driver.Level()->SpanwedPlayerFacade->StatsSystem->Stats().SetStatValue(game::CharacterStatType::CurrentHp,
                                                                          60);

@@ -9,6 +9,7 @@
 #include "tests/game/characters/weapon_in_hand.h"
 #include "tests/game/flow/level_play.h"
 #include "tests/game/playthrough/playthrough_driver.h"
+#include "tests/game/playthrough/screen_paths.h"
 #include "tests/game/services/save_records.h"
 
 namespace {
@@ -24,7 +25,7 @@ struct Playthrough : test::LevelPlay {
   void ToPlay() {
     Boot();
     driver = std::make_unique<test::PlaythroughDriver>(*loop, *root, kDt);
-    ASSERT_TRUE(driver->Tap("Canvas/MainMenuWindow/PlayButton"));
+    ASSERT_TRUE(driver->Tap(test::screen::kPlay));
     ASSERT_TRUE(driver->WaitForState(GameState::StartLevel, 2));
   }
 
@@ -97,12 +98,7 @@ TEST_F(Playthrough, AQuickTapLeavesThePlayerSteppedOutUntilALaterTouchEnds) {
 // holds enough gold for the MP5 (50); the cash pays the Colt's first upgrade (100) and, with the first
 // level's reward (150), the MP5's (150).
 TEST_F(Playthrough, TheWholeCycleThroughTheWindowsAndTheShop) {
-  constexpr const char* kClaim = "Canvas/WonWindow/Panel/NoThanksButton";
-  constexpr const char* kUpgrade = "Canvas/WeaponsUpgradeWindow/UpgradePanel/UpgradeButton";
-  constexpr const char* kBuy = "Canvas/WeaponsUpgradeWindow/WeaponAlert/Panel/BuyButton";
-  constexpr const char* kBattleTab = "Canvas/MenuOverlayWindow/TopBar/BattleTabButton";
-  constexpr const char* kPlay = "Canvas/MainMenuWindow/PlayButton";
-  constexpr const char* kLost = "Canvas/LoseWindow";
+  using namespace test::screen;
   using game::MoneyType;
   using game::WeaponName;
   auto record = test::StartingRecord();
@@ -122,7 +118,7 @@ TEST_F(Playthrough, TheWholeCycleThroughTheWindowsAndTheShop) {
 
   // The second level's menu: the upgrade guide points at the upgrade button, the battle tab off until then.
   ASSERT_TRUE(driver->WaitForState(GameState::PreStartLevel, kMaxWait));
-  ASSERT_TRUE(driver->StepUntil([&] { return Shows("Canvas/GuidWindow/Circle"); }, kMaxWait));
+  ASSERT_TRUE(driver->StepUntil([&] { return Shows(kGuide); }, kMaxWait));
   Step(30);  // the circle's half a second
   ASSERT_TRUE(TapWhenShown(kUpgrade));
   EXPECT_EQ(LevelOf(WeaponName::Colt), 1);
@@ -151,7 +147,7 @@ TEST_F(Playthrough, TheWholeCycleThroughTheWindowsAndTheShop) {
   // Lost, and revived after the advertisement: the same player at full health, the HUD back, play on.
   game::PlayerCharacterFacade* player = &Player();
   ASSERT_TRUE(LoseByStayingOut());
-  ASSERT_TRUE(TapWhenShown("Canvas/LoseWindow/Panel/ReviveButton"));
+  ASSERT_TRUE(TapWhenShown(kRevive));
   ASSERT_TRUE(driver->StepUntil([&] { return !Shows(kLost); }, kMaxWait));
   EXPECT_EQ(&Player(), player);
   EXPECT_FALSE(Player().StatsSystem->IsKilled());
@@ -164,7 +160,7 @@ TEST_F(Playthrough, TheWholeCycleThroughTheWindowsAndTheShop) {
 
   // Lost again: the window opens again, and its restart loads the same level behind the menu.
   ASSERT_TRUE(LoseByStayingOut());
-  ASSERT_TRUE(TapWhenShown("Canvas/LoseWindow/Panel/NoThanksButton"));
+  ASSERT_TRUE(TapWhenShown(kRestart));
   ASSERT_TRUE(driver->WaitForState(GameState::PreStartLevel, kMaxWait));
   EXPECT_EQ(CurrentLevel(), 1);
   EXPECT_TRUE(driver->StepUntil([&] { return Shows(kBattleTab); }, kMaxWait));

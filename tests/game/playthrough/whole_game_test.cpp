@@ -19,6 +19,7 @@
 #include "game/ui/shop/weapons_container_view_model.h"
 #include "tests/game/flow/level_play.h"
 #include "tests/game/playthrough/playthrough_driver.h"
+#include "tests/game/playthrough/screen_paths.h"
 #include "tests/game/services/save_records.h"
 
 namespace {
@@ -27,13 +28,7 @@ using game::GameState;
 using game::MoneyType;
 using game::WeaponName;
 
-constexpr const char* kPlay = "Canvas/MainMenuWindow/PlayButton";
-constexpr const char* kBattleTab = "Canvas/MenuOverlayWindow/TopBar/BattleTabButton";
-constexpr const char* kClaim = "Canvas/WonWindow/Panel/NoThanksButton";
-constexpr const char* kUpgrade = "Canvas/WeaponsUpgradeWindow/UpgradePanel/UpgradeButton";
-constexpr const char* kBuy = "Canvas/WeaponsUpgradeWindow/WeaponAlert/Panel/BuyButton";
-constexpr const char* kGuide = "Canvas/GuidWindow/Circle";
-constexpr const char* kWeaponsTab = "Canvas/MenuOverlayWindow/TopBar/WeaponsTabButton";
+using namespace test::screen;
 
 struct WholeGame : test::LevelPlay {
   static constexpr int kMaxFight = 30 * 180;  // three minutes of play
