@@ -13,11 +13,6 @@ namespace game {
 
 namespace {
 
-// The generator of GetRandomEnumValue, one per frame context.
-struct EnumRandom {
-  std::mt19937 gen{std::random_device{}()};
-};
-
 // Adds one to a string of decimal digits.
 void Increment(std::string& digits) {
   for (size_t i = digits.size(); i-- > 0;) {
@@ -155,6 +150,7 @@ void GameExtensions::RotateToDirection(engine::Transform& transform, const glm::
   transform.SetRotation(glm::normalize(from * (1.0f - t) + target * t));
 }
 
-std::mt19937& GameExtensions::Generator() { return engine::Frame().Service<EnumRandom>().gen; }
+// The frame context's random source, so a seeded run replays its draws.
+std::mt19937& GameExtensions::Generator() { return engine::Frame().random.generator(); }
 
 }  // namespace game
