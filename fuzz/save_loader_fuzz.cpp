@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -76,12 +77,11 @@ void CheckRules(const game::SaveData& s, const game::SaveLimits& limits) {
   if (level.CurrentLevel.Value() < 0) Broken("negative level kept");
   if (level.LevelsLoopsAmount.Value() < 0) Broken("negative loop count kept");
   if (level.LevelsDoneForLeaderboard.Value() < 0) Broken("negative count of won levels kept");
-  std::vector<int> ids;
+  std::unordered_set<int> ids;
   for (const auto& entry : level.LevelDataList) {
     const int id = entry->Id.Value();
     if (id < 0 || (limits.levelCount > 0 && id >= limits.levelCount)) Broken("level entry for no level kept");
-    if (std::find(ids.begin(), ids.end(), id) != ids.end()) Broken("level entry repeated");
-    ids.push_back(id);
+    if (!ids.insert(id).second) Broken("level entry repeated");
   }
   std::array<int, 2> money{};
   for (const auto& m : s.PlayerSaveData.MoneySaveDataList) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -78,17 +79,17 @@ class Repair {
 
     // One entry per level: lookups take the first, so a repeat is never read.
     std::vector<std::shared_ptr<LevelData>>& list = level.LevelDataList;
-    std::vector<int> seen;
+    // A set: with the level count unknown the list can hold a file's worth of ids.
+    std::unordered_set<int> seen;
     Drops drops;
     std::vector<std::shared_ptr<LevelData>> kept;
     for (size_t i = 0; i < list.size(); ++i) {
       const int id = list[i]->Id.Value();
       if (id < 0 || (limits_.levelCount > 0 && id >= limits_.levelCount)) {
         drops.Add("naming no level", i);
-      } else if (std::find(seen.begin(), seen.end(), id) != seen.end()) {
+      } else if (!seen.insert(id).second) {
         drops.Add("repeating a level", i);
       } else {
-        seen.push_back(id);
         kept.push_back(list[i]);
       }
     }
