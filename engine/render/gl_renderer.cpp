@@ -47,16 +47,26 @@ bool GlRenderer::Init() {
   if (!InitPrograms()) return false;
   for (Shape shape : {Shape::Box, Shape::Plane, Shape::Sphere, Shape::Capsule, Shape::Cylinder}) {
     const std::vector<glm::vec3> triangles = BuildShapeMesh(shape);
+    // Position and facet normal per vertex: the facet is lit once, not per pixel.
+    std::vector<glm::vec3> vertices;
+    vertices.reserve(triangles.size() * 2);
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+      const glm::vec3 n = glm::cross(triangles[i + 1] - triangles[i], triangles[i + 2] - triangles[i]);
+      for (size_t k = i; k < i + 3; ++k) vertices.insert(vertices.end(), {triangles[k], n});
+    }
     Mesh& m = meshes_[static_cast<int>(shape)];
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(glm::vec3)),
-                 triangles.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
-    m.count = static_cast<GLsizei>(triangles.size());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(glm::vec3)),
+                 vertices.data(), GL_STATIC_DRAW);
+    for (GLuint a = 0; a < 2; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribPointer(a, 3, GL_FLOAT, GL_FALSE, 2 * sizeof(glm::vec3),
+                            reinterpret_cast<const void*>(a * sizeof(glm::vec3)));
+    }
+    m.count = static_cast<GLsizei>(vertices.size() / 2);
   }
   glGenVertexArrays(1, &skyVao_);
 

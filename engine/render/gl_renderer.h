@@ -55,8 +55,8 @@ class GlRenderer : public Renderer {
   };
   struct SolidProgram {
     GLuint id = 0;
-    GLint model, viewProjection, color, unlit, eye, toLight, lightColor, skyAmbient, groundAmbient, fogColor,
-        fog;
+    GLint model, normal, viewProjection, color, alpha, unlit, eye, toLight, lightColor, skyAmbient,
+        groundAmbient, fogColor, fog;
   };
   struct SkyProgram {
     GLuint id = 0;
@@ -72,6 +72,7 @@ class GlRenderer : public Renderer {
   // Links the three programs and finds their uniforms; false (logged) when one does not build.
   bool InitPrograms();
   void DrawSky(const View& view);
+  void DrawSolid(const Solid& s, bool viewMirrors, int& bound, GLenum& front);
   void PushQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, const Color& color, float kind, GLuint texture);
   void FlushOverlay();
 
@@ -90,7 +91,8 @@ class GlRenderer : public Renderer {
   glm::ivec2 frameSize_{0, 0};  // of the frame being drawn
   std::vector<OverlayVertex> vertices_;
   std::vector<Batch> batches_;
-  std::vector<GLuint> textures_;  // TextureId - 1 → GL name
+  std::vector<GLuint> textures_;                        // TextureId - 1 → GL name
+  std::vector<std::pair<float, const Solid*>> opaque_;  // a view's opaque solids, nearest first
   std::unordered_map<std::string, TextureId> texturesByPath_;
   mutable std::vector<TextLine> lines_;
 };

@@ -25,12 +25,14 @@ float FarOf(const glm::mat4& p) {
 
 }  // namespace
 
+// Drawn after the opaque solids, only where the depth buffer is still clear.
 void GlRenderer::DrawSky(const View& view) {
   glm::mat4 rotation(glm::mat3(view.view));
   const glm::mat4 inverse = glm::inverse(view.projection * rotation);
-  glDisable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // the solids leave the front face either way round
   glUseProgram(sky_.id);
   glUniformMatrix4fv(sky_.inverseRotationProjection, 1, GL_FALSE, glm::value_ptr(inverse));
   const glm::vec3 horizon = Horizon(view.clear);
@@ -40,6 +42,31 @@ void GlRenderer::DrawSky(const View& view) {
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawSolid(const Solid& s, bool viewMirrors, int& bound, GLenum& front) {
+  const int shape = static_cast<int>(s.shape);
+  if (shape != bound) {
+    glBindVertexArray(meshes_[shape].vao);
+    bound = shape;
+  }
+  const glm::mat3 m(s.model);
+  const GLenum wanted = (glm::determinant(m) < 0) != viewMirrors ? GL_CW : GL_CCW;
+  if (wanted != front) {
+    glFrontFace(wanted);
+    front = wanted;
+  }
+  // The cofactor matrix carries normals as the inverse transpose does, and stays finite for a shape
+  // squashed flat along one axis.
+  const glm::mat3 normal(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+  glUniformMatrix4fv(solid_.model, 1, GL_FALSE, glm::value_ptr(s.model));
+  glUniformMatrix3fv(solid_.normal, 1, GL_FALSE, glm::value_ptr(normal));
+  glUniform4f(solid_.color, s.color.r, s.color.g, s.color.b, s.color.a);
+  glUniform1f(solid_.alpha, s.color.a);
+  glUniform1i(solid_.unlit, s.unlit ? 1 : 0);
+  glDrawArrays(GL_TRIANGLES, 0, meshes_[shape].count);
 }
 
 void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
@@ -51,14 +78,12 @@ void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
   glScissor(vp.x, y, vp.z, vp.w);
   glEnable(GL_SCISSOR_TEST);
   glClear(GL_DEPTH_BUFFER_BIT);
-  if (view.clearColor) DrawSky(view);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_BLEND);
   glUseProgram(solid_.id);
   const glm::mat4 viewProjection = view.projection * view.view;
   glUniformMatrix4fv(solid_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -73,27 +98,34 @@ void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
   const float fogEnd = std::min(Look::kFogEnd, FarOf(view.projection));
   glUniform2f(solid_.fog, std::min(Look::kFogStart, fogEnd * 0.25f), fogEnd);
 
+  // Opaque solids nearest first, so hidden pixels fail the depth test before they are shaded; the sky
+  // fills what they leave; see-through solids go last, blended, in the order given.
   // A mirroring matrix turns the winding around, so the front face follows the sign of the determinant.
   const bool viewMirrors = glm::determinant(glm::mat3(view.view)) < 0;
+  const auto drawable = [](const Solid& s) {
+    const int shape = static_cast<int>(s.shape);
+    return shape >= 0 && shape < 5 && s.color.a > 0;
+  };
+  opaque_.clear();
+  for (const Solid& s : solids) {
+    if (!drawable(s) || s.color.a < 1) continue;
+    const glm::vec3 offset = glm::vec3(s.model[3]) - view.eye;
+    opaque_.emplace_back(glm::dot(offset, offset), &s);
+  }
+  std::sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   int bound = -1;
   GLenum front = 0;
+  for (const auto& [distance, s] : opaque_) DrawSolid(*s, viewMirrors, bound, front);
+  if (view.clearColor) {
+    DrawSky(view);
+    glUseProgram(solid_.id);
+    bound = -1;
+  }
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // A plane is one-sided and the rest are closed; only the plane shows its back, as nothing.
   for (const Solid& s : solids) {
-    const int shape = static_cast<int>(s.shape);
-    if (shape < 0 || shape >= 5 || s.color.a <= 0) continue;
-    if (shape != bound) {
-      glBindVertexArray(meshes_[shape].vao);
-      bound = shape;
-    }
-    const GLenum wanted = (glm::determinant(glm::mat3(s.model)) < 0) != viewMirrors ? GL_CW : GL_CCW;
-    if (wanted != front) {
-      glFrontFace(wanted);
-      front = wanted;
-    }
-    // A plane is one-sided and the rest are closed; only the plane shows its back, as nothing.
-    glUniformMatrix4fv(solid_.model, 1, GL_FALSE, glm::value_ptr(s.model));
-    glUniform4f(solid_.color, s.color.r, s.color.g, s.color.b, s.color.a);
-    glUniform1i(solid_.unlit, s.unlit ? 1 : 0);
-    glDrawArrays(GL_TRIANGLES, 0, meshes_[shape].count);
+    if (drawable(s) && s.color.a < 1) DrawSolid(s, viewMirrors, bound, front);
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);

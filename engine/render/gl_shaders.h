@@ -3,22 +3,15 @@
 // GLSL 3.30 core sources of the GL backend's three programs.
 namespace engine::render::glsl {
 
-// Solids: flat shading from the screen-space derivatives of the world position, so every facet gets one
-// normal without normals in the meshes; one directional light, a sky/ground ambient and distance fog.
+// Solids: each vertex carries its facet's normal, so a facet is lit once at its provoking vertex (flat
+// shading, and the light and ambient are constant over a facet anyway); only the distance fog is per pixel.
+// One directional light with a sky/ground ambient.
 inline constexpr const char* kSolidVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
+uniform mat3 uNormal;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-inline constexpr const char* kSolidFragment = R"(#version 330 core
-in vec3 vWorld;
 uniform vec4 uColor;
 uniform bool uUnlit;
 uniform vec3 uEye;
@@ -26,40 +19,55 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+out vec3 vWorld;
+flat out vec3 vLit;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  gl_Position = uViewProjection * world;
+  vec3 n = uNormal * aNormal;
+  n = dot(n, n) > 0.0 ? normalize(n) : vec3(0.0, 1.0, 0.0);
+  if (dot(n, uEye - world.xyz) < 0.0) n = -n;
+  float diffuse = max(dot(n, uToLight), 0.0);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  vLit = uUnlit ? uColor.rgb : uColor.rgb * (ambient + diffuse * uLightColor);
+}
+)";
+
+inline constexpr const char* kSolidFragment = R"(#version 330 core
+in vec3 vWorld;
+flat in vec3 vLit;
+uniform float uAlpha;
+uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, end
 out vec4 oColor;
 void main() {
-  vec3 toEye = uEye - vWorld;
-  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-  if (dot(n, toEye) < 0.0) n = -n;
-  float diffuse = max(dot(n, uToLight), 0.0);
-  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 lit = uUnlit ? uColor.rgb : uColor.rgb * (ambient + diffuse * uLightColor);
-  float fog = smoothstep(uFog.x, uFog.y, length(toEye));
-  oColor = vec4(mix(lit, uFogColor, fog), uColor.a);
+  float fog = smoothstep(uFog.x, uFog.y, length(uEye - vWorld));
+  oColor = vec4(mix(vLit, uFogColor, fog), uAlpha);
 }
 )";
 
-// The sky: one triangle over the viewport, coloured by the height of the view ray through each pixel.
+// The sky: one triangle over the viewport at the far plane, so it shades only what no solid covers,
+// coloured by the height of the view ray through each pixel (the ray is linear over the screen).
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseRotationProjection;
+out vec4 vFar;
 void main() {
-  vNdc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 0.0, 1.0);
+  vec2 ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vFar = uInverseRotationProjection * vec4(ndc, 1.0, 1.0);
+  gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseRotationProjection;
+in vec4 vFar;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 out vec4 oColor;
 void main() {
-  vec4 far = uInverseRotationProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w);
+  vec3 dir = normalize(vFar.xyz / vFar.w);
   vec3 sky = mix(uHorizon, uZenith, pow(clamp(dir.y, 0.0, 1.0), 0.55));
   vec3 below = mix(uHorizon, uGround, smoothstep(0.0, 0.3, -dir.y));
   oColor = vec4(dir.y >= 0.0 ? sky : below, 1.0);
