@@ -137,7 +137,7 @@ void GlRenderer::Begin() {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(Look::kNoCamera.r, Look::kNoCamera.g, Look::kNoCamera.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);  // each 3D view clears the depth of its own rectangle
   vertices_.clear();
   batches_.clear();
 }
