@@ -49,11 +49,9 @@ Status Selector::Run(bool fresh) {
 }
 
 Status Parallel::Run(bool fresh) {
-  if (fresh) std::fill(done_.begin(), done_.end(), 0);
   bool anyRunning = false;
-  for (size_t i = 0; i < children_.size(); ++i) {
-    if (done_[i]) continue;
-    GuardedChild& c = children_[i];
+  for (GuardedChild& c : children_) {
+    if (!fresh && !c.node->running()) continue;
     Status s = Status::Failure;
     if (c.GuardHolds()) {
       s = c.node->Tick();
@@ -65,7 +63,6 @@ Status Parallel::Run(bool fresh) {
       anyRunning = true;
       continue;
     }
-    done_[i] = 1;
     if (policy_ == Policy::Any || s == Status::Failure) {
       Abort();
       return s;

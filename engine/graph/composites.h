@@ -61,17 +61,17 @@ class Selector final : public Composite {
 
 // Ticks every unfinished child at each evaluation. Policy All: succeeds when all have succeeded, fails
 // at the first failure. Policy Any: finishes with the first child that finishes. Either way the children
-// still running are interrupted when it finishes. A child whose guard fails counts as failed.
+// still running are interrupted when it finishes. A child whose guard fails counts as failed. The
+// unfinished children are those still running: its first evaluation ticks all of them.
 class Parallel final : public Composite {
  public:
   enum class Policy : uint8_t { All, Any };
   Parallel(std::vector<GuardedChild> children, Policy policy)
-      : Composite(std::move(children)), policy_(policy), done_(children_.size(), 0) {}
+      : Composite(std::move(children)), policy_(policy) {}
 
  private:
   Status Run(bool fresh) override;
   Policy policy_;
-  std::vector<uint8_t> done_;
 };
 
 }  // namespace engine::graph

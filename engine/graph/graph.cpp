@@ -47,54 +47,86 @@ void Graph::Stop() {
   evaluation_.Changed();
 }
 
-bool Graph::RetraceSteadyPath() {
+inline bool Graph::RetraceSteadyPath() {
   Evaluation& e = evaluation_;
-  for (size_t k = 0; k < e.steps.size(); ++k) {
-    Evaluation::Step& step = e.steps[k];
+  // No step changes the trace: it is read in place.
+  Evaluation::Step* const steps = e.steps.data();
+  const size_t n = e.steps.size();
+  size_t k = 0;
+  const bool leadSame = WritesTo(e.leadReads) == e.leadWrites;
+  if (leadSame) k = e.lead;
+  for (; k < n; ++k) {
+    Evaluation::Step& step = steps[k];
     bool same;
-    if (step.check) {
-      ConditionTaskBase& check = *step.check;
-      if (step.fromParameters) {
-        // Nothing it reads was written: the same answer, without asking.
-        const uint32_t writes = check.ParameterWrites();
-        if (writes == step.writes) continue;
-        step.writes = writes;
-      }
-      const bool answer = check.OnCheck();
-      same = answer == step.answer;
-      step.answer = answer;
-    } else {
+    if (step.action) {
       ActionTaskBase& task = *step.action;
       task.Update();
       same = task.state_ == ActionTaskBase::State::Running;
+    } else {
+      if (step.fromParameters) {
+        // Nothing it reads was written: the same answer, without asking.
+        const uint32_t writes = WritesTo(step.check->bound_);
+        if (writes == step.writes) continue;
+        step.writes = writes;
+      }
+      const bool answer = step.check->OnCheck();
+      same = answer == step.answer;
+      step.answer = answer;
     }
     if (!same || e.halt) {
       e.replay = k + 1;
       return false;
     }
   }
+  if (!leadSame) e.leadWrites = LeadWrites(e);
   return true;
+}
+
+// Their writes when they answered.
+uint32_t Graph::LeadWrites(const Evaluation& e) {
+  uint32_t sum = 0;
+  for (size_t k = 0; k < e.lead; ++k) sum += e.steps[k].writes;
+  return sum;
+}
+
+void Graph::IndexLead() {
+  Evaluation& e = evaluation_;
+  e.lead = 0;
+  e.leadReads.clear();
+  for (const Evaluation::Step& step : e.steps) {
+    if (step.action || !step.fromParameters) break;
+    const std::vector<const Variable*>& reads = step.check->bound_;
+    e.leadReads.insert(e.leadReads.end(), reads.begin(), reads.end());
+    ++e.lead;
+  }
+  e.leadWrites = LeadWrites(e);
+}
+
+inline void Graph::Evaluate() {
+  Evaluation& e = evaluation_;
+  e.at = 0;
+  e.steady = true;
+  root_->Tick();
+  e.steps.resize(e.at);
+  e.replay = 0;
+  if (e.steady) IndexLead();
 }
 
 void Graph::Tick() {
   if (!running_) return;
   ticking_ = true;
-  Evaluation& e = evaluation_;
-  if (!e.steady || !RetraceSteadyPath()) {
-    e.at = 0;
-    e.steady = true;
-    root_->Tick();
-    e.steps.resize(e.at);
-    e.replay = 0;
-  }
+  if (!evaluation_.steady || !RetraceSteadyPath()) Evaluate();
   ticking_ = false;
-  if (e.halt) {
-    e.halt = false;
-    running_ = restartAfterHalt_;
-    restartAfterHalt_ = false;
-    root_->Interrupt();
-    e.Changed();
-  }
+  if (evaluation_.halt) Halted();
+}
+
+void Graph::Halted() {
+  Evaluation& e = evaluation_;
+  e.halt = false;
+  running_ = restartAfterHalt_;
+  restartAfterHalt_ = false;
+  root_->Interrupt();
+  e.Changed();
 }
 
 }  // namespace engine::graph

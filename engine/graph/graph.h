@@ -55,6 +55,10 @@ class Graph {
   // The steps of the last evaluation again; false at the first that differs (from there the tree is
   // evaluated in full).
   bool RetraceSteadyPath();
+  void Evaluate();   // the tree in full, from the replayed steps on
+  void IndexLead();  // after an evaluation that changed nothing: Evaluation::lead and its reads
+  static uint32_t LeadWrites(const Evaluation& e);
+  void Halted();  // a Stop inside the tick takes effect
 
   std::vector<TaskEntry> tasks_;
   Evaluation evaluation_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <memory>
 
 #include "engine/graph/node.h"
@@ -36,6 +37,7 @@ class ConditionNode final : public Node {
  private:
   friend class Graph;
   Status Run(bool) override { return task_->OnCheck() ? Status::Success : Status::Failure; }
+  bool AnswerTraced();
   std::unique_ptr<ConditionTaskBase> task_;
   bool fromParameters_;
 };
@@ -59,6 +61,36 @@ inline void Node::Interrupt() {
       Abort();
   }
   status_ = Status::Idle;
+}
+
+inline Status ActionNode::Step(bool fresh) {
+  Evaluation& e = evaluation();
+  if (fresh) {
+    task_->Execute();
+  } else if (e.at < e.replay) {
+    assert(e.steps[e.at].action == task_.get() && "a replay takes the traced path");
+    ++e.at;  // updated already, by the steady pass this replay continues
+  } else {
+    task_->Update();
+    e.Trace({nullptr, task_.get(), 0, false, false});
+  }
+  // A task interrupted inside its own step (left idle) still counts as running here.
+  using State = ActionTaskBase::State;
+  static_assert(static_cast<Status>(State::Running) == Status::Running &&
+                static_cast<Status>(State::Succeeded) == Status::Success &&
+                static_cast<Status>(State::Failed) == Status::Failure);
+  const State state = task_->state_;
+  return state == State::Idle ? Status::Running : static_cast<Status>(state);
+}
+
+inline bool ConditionNode::Answer() {
+  Evaluation& e = evaluation();
+  if (e.at < e.replay) {
+    assert(e.steps[e.at].check == task_.get() && "a replay takes the traced path");
+    return e.steps[e.at++].answer;
+  }
+  if (!e.steady) return task_->OnCheck();  // the trace goes unused
+  return AnswerTraced();
 }
 
 }  // namespace engine::graph

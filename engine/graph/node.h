@@ -11,6 +11,7 @@ class ActionNode;
 class ConditionNode;
 class ActionTaskBase;
 class ConditionTaskBase;
+struct Variable;
 
 // What the nodes of one graph share while it is evaluated. Besides the halt flag it keeps the trace of
 // the last evaluation: the checks it made (guards and interrupt conditions) with their answers and the
@@ -30,15 +31,23 @@ struct Evaluation {
   bool halt = false;    // Stop inside a tick: composites stop ticking further children
   bool steady = false;  // the last evaluation changed no node: `steps` is its path
   std::vector<Step> steps;
+  // The checks from parameters that begin the path, before any other step: while none of the variables
+  // they read (once per read) was written, they all answer the same without being visited.
+  size_t lead = 0;
+  std::vector<const Variable*> leadReads;
+  uint32_t leadWrites = 0;
   size_t replay = 0;  // while evaluating: the first `replay` steps are answered from the trace
   size_t at = 0;      // steps taken so far in this evaluation
 
   void Changed() { steady = false; }
   // Records a step while the path may still repeat; once something changed, the trace goes unused.
+  // Steps past `at` are left from an older path: the graph drops them when the evaluation ends.
   void Trace(const Step& step) {
     if (!steady) return;
-    steps.resize(at);
-    steps.push_back(step);
+    if (at < steps.size())
+      steps[at] = step;
+    else
+      steps.push_back(step);
     ++at;
   }
 };

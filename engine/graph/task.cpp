@@ -20,23 +20,11 @@ void ActionTaskBase::StopAfterStep() {
   Stop();
 }
 
-void ActionTaskBase::Execute() {
-  state_ = State::Running;
-  if (skip_ & kExecute) return;
+void ActionTaskBase::ExecuteStep() {
   inStep_ = true;
   OnExecute();
   inStep_ = false;
   if (stopPending_) StopAfterStep();
-}
-
-void ActionTaskBase::Interrupt() {
-  const bool wasRunning = state_ == State::Running;
-  state_ = State::Idle;
-  if (!wasRunning) return;
-  if (inStep_)
-    stopPending_ = true;
-  else
-    Stop();
 }
 
 }  // namespace engine::graph

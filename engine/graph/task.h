@@ -50,12 +50,6 @@ class Task {
  protected:
   friend class TaskFields;
   friend class ConditionNode;
-  // The writes so far to the variables its parameters are bound to.
-  uint32_t ParameterWrites() const {
-    uint32_t sum = 0;
-    for (const Variable* v : bound_) sum += v->writes;
-    return sum;
-  }
   std::vector<const Variable*> bound_;  // what its parameters read, bound when it loads
 };
 
@@ -79,21 +73,35 @@ class ActionTaskBase : public Task {
  private:
   friend class ActionNode;
   friend class Graph;
+  // In the order of the node statuses, so a node reports its task's state as it stands.
   enum class State : uint8_t { Idle, Running, Succeeded, Failed };
-  void Execute();
+  void Execute() {
+    state_ = State::Running;
+    if (!(skip_ & kExecute)) ExecuteStep();
+  }
+  void ExecuteStep();
   void Update() {
     if (state_ != State::Running || (skip_ & kUpdate)) return;
     inStep_ = true;
     OnUpdate();
     inStep_ = false;
-    if (stopPending_) StopAfterStep();
+    // Only an end or an interruption inside the step leaves a stop pending, and both end the run.
+    if (state_ != State::Running && stopPending_) StopAfterStep();
   }
   void Stop() {
     if (!(skip_ & kStop)) OnStop();
   }
   enum : uint8_t { kExecute = 1, kUpdate = 2, kStop = 4 };
   uint8_t skip_ = 0;  // the steps left to the base versions
-  void Interrupt();
+  void Interrupt() {
+    const bool wasRunning = state_ == State::Running;
+    state_ = State::Idle;
+    if (!wasRunning) return;
+    if (inStep_)
+      stopPending_ = true;
+    else
+      Stop();
+  }
   void StopAfterStep();  // the OnStop an EndAction inside a step left for after it
   State state_ = State::Idle;
   bool inStep_ = false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -66,6 +67,13 @@ struct Variable {
     ++writes;
   }
 };
+
+// The writes so far to `vars` together: the same sum while none of them was written.
+inline uint32_t WritesTo(std::span<const Variable* const> vars) {
+  uint32_t sum = 0;
+  for (const Variable* v : vars) sum += v->writes;
+  return sum;
+}
 
 // A set of variables by name: a graph's local blackboard or a Blackboard component's.
 class Variables {
