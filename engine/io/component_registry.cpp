@@ -13,15 +13,20 @@ std::string OperationKey(std::string_view type, std::string_view operation) {
 }
 }  // namespace
 
-void ComponentRegistry::Add(std::string type, Factory factory) {
-  bool fresh = factories_.emplace(std::move(type), std::move(factory)).second;
+void ComponentRegistry::Add(std::string type, Type entry) {
+  bool fresh = types_.emplace(std::move(type), std::move(entry)).second;
   assert(fresh && "component type registered twice");
   (void)fresh;
 }
 
 const ComponentRegistry::Factory* ComponentRegistry::Find(std::string_view type) const {
-  auto it = factories_.find(type);
-  return it == factories_.end() ? nullptr : &it->second;
+  auto it = types_.find(type);
+  return it == types_.end() ? nullptr : &it->second.make;
+}
+
+const ComponentRegistry::FieldReader* ComponentRegistry::FindFieldReader(std::string_view type) const {
+  auto it = types_.find(type);
+  return it == types_.end() ? nullptr : &it->second.readFields;
 }
 
 void ComponentRegistry::AddOperation(std::string_view type, std::string operation, Operation op) {

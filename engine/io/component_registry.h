@@ -16,16 +16,28 @@ namespace engine::io {
 class ComponentRegistry {
  public:
   using Factory = std::function<Component&(Object&, const Reader&)>;
+  // Reads fields over the object's first component of the type (a placed template's fields set by the
+  // placing file); false when the object has none.
+  using FieldReader = std::function<bool(Object&, const Reader&)>;
 
   template <class T>
   void Register(std::string type, std::function<void(T&, const Reader&)> readFields = {}) {
-    Add(std::move(type), [readFields](Object& obj, const Reader& r) -> Component& {
+    Type entry;
+    entry.make = [readFields](Object& obj, const Reader& r) -> Component& {
       T& c = obj.AddComponent<T>();
       if (readFields) readFields(c, r);
       return c;
-    });
+    };
+    entry.readFields = [readFields](Object& obj, const Reader& r) {
+      T* c = obj.GetComponent<T>();
+      if (!c) return false;
+      if (readFields) readFields(*c, r);
+      return true;
+    };
+    Add(std::move(type), std::move(entry));
   }
   const Factory* Find(std::string_view type) const;
+  const FieldReader* FindFieldReader(std::string_view type) const;
   bool Has(std::string_view type) const { return Find(type) != nullptr; }
 
   // One operation of a registered type that takes one argument by reference.
@@ -53,14 +65,18 @@ class ComponentRegistry {
   const Operation* FindOperation(std::string_view type, std::string_view operation) const;
 
  private:
-  void Add(std::string type, Factory factory);
+  struct Type {
+    Factory make;
+    FieldReader readFields;
+  };
+  void Add(std::string type, Type entry);
   // Looked up by the type name as the file holds it, without copying it.
   struct NameHash {
     using is_transparent = void;
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   void AddOperation(std::string_view type, std::string operation, Operation op);
-  std::unordered_map<std::string, Factory, NameHash, std::equal_to<>> factories_;
+  std::unordered_map<std::string, Type, NameHash, std::equal_to<>> types_;
   // "Type.operation" → the operation.
   std::unordered_map<std::string, Operation> operations_;
 };

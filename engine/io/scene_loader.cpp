@@ -146,8 +146,27 @@ Object& SceneLoader::BuildTemplate(BuildState& st, Transform* parent, const Read
   ReadInjectList(file, ctx, *st.inject);
   file.FailOnUnreadKeys();
   if (r.Has("name")) root->SetName(r.Child("name").As<std::string>());
+  if (r.Has("fields")) SetFields(*root, r.Child("fields"));
   ApplyEntry(st, *root, r);
   return *root;
+}
+
+// Read after the template's own references resolved, so the entry's references (from the placing file's
+// top level) are the last word on what they set.
+void SceneLoader::SetFields(Object& root, const Reader& fields) {
+  if (!fields.IsObject()) fields.Fail("expected an object of component types");
+  for (const auto& [type, value] : fields.json().items()) {
+    Reader c = fields.Child(type);
+    if (!c.IsObject()) c.Fail("expected an object of fields");
+    const ComponentRegistry::FieldReader* readFields = registry_.FindFieldReader(type);
+    if (!readFields) c.Fail("unknown component type '" + type + "'");
+    try {
+      if (!(*readFields)(root, c)) c.Fail("the template's root has no " + type);
+      c.FailOnUnreadKeys();
+    } catch (const LoadError& e) {
+      throw LoadError(std::string(e.what()) + " (object '" + root.name() + "', " + type + ")");
+    }
+  }
 }
 
 void SceneLoader::ReadInjectList(const Reader& doc, LoadContext& ctx, std::vector<Ref<Object>>& out) {

@@ -21,7 +21,9 @@ namespace engine::io {
 // file's top level. An object entry may place a template instead: {"template": "templates/x.json",
 // "name": ..., "active": ..., "position": ..., "components": [...], "children": [...]} builds the
 // template's object there (its references resolve inside it), overrides the root's name, flags and pose,
-// adds the extra components and children, and joins the template's inject list to the file's.
+// adds the extra components and children, and joins the template's inject list to the file's. The entry's
+// "fields": {"Type": {"field": ...}} reads fields over the root's (first) component of each type, its
+// references from the placing file's top level: a template of shared objects wired to the scene's own.
 // Objects nest at most kMaxObjectDepth deep in one file. Every error names the file and the JSON path and
 // leaves nothing half-built.
 // A frame-context service (Frame().Service<io::SceneLoader>()): made, it becomes the scene manager's source
@@ -71,6 +73,7 @@ class SceneLoader final : public SceneSource {
   Object& Build(BuildState& st, Transform* parent, const Reader& r);
   Object& BuildTemplate(BuildState& st, Transform* parent, const Reader& r);
   void ApplyEntry(BuildState& st, Object& obj, const Reader& r);
+  void SetFields(Object& root, const Reader& fields);
   std::shared_ptr<const nlohmann::json> Template(const std::string& fullPath);
   Instance Place(const nlohmann::json& doc, const std::string& file, Scene& scene, Transform* parent,
                  bool wake);

@@ -52,6 +52,31 @@ TEST_F(SceneTemplates, PlacedTemplateTakesTheEntrysOverridesAndJoinsTheInjectLis
   EXPECT_EQ(s.injectList()[1].Get(), s.Find("Aimer"));
 }
 
+// A placing file sets fields of the template root's component: values over the template's, references
+// from the file's own top level (even over a reference the template resolved inside itself); fields it
+// leaves out keep the template's, and components the entry adds are not touched.
+TEST_F(SceneTemplates, PlacedTemplatesFieldsAreReadOverItsRootsComponent) {
+  engine::Scene& s = Load(R"({
+    "objects": [
+      {"name": "Aimer", "components": [{"type": "Mover"}]},
+      {"template": "templates/enemy.json", "name": "Boss",
+       "fields": {"Mover": {"speed": 7, "follow": "Aimer"}},
+       "components": [{"type": "Mover", "speed": 9}]},
+      {"template": "templates/enemy.json", "name": "Turned", "fields": {"Mover": {"target": "Aimer"}}}
+    ]})");
+  std::vector<test::Mover*> movers;
+  s.Find("Boss")->GetComponents(movers);
+  ASSERT_EQ(movers.size(), 2u);
+  EXPECT_FLOAT_EQ(movers[0]->speed, 7);
+  EXPECT_EQ(movers[0]->follow.Get(), &s.Find("Aimer")->transform());
+  EXPECT_EQ(movers[0]->target.Get(), s.Find("Boss/Gun")->GetComponent<test::Mover>());  // the template's
+  EXPECT_FLOAT_EQ(movers[1]->speed, 9);
+  EXPECT_EQ(movers[1]->follow.Get(), nullptr);
+  const auto* turned = s.Find("Turned")->GetComponent<test::Mover>();
+  EXPECT_EQ(turned->target.Get(), s.Find("Aimer")->GetComponent<test::Mover>());
+  EXPECT_FLOAT_EQ(turned->speed, 1);
+}
+
 TEST_F(SceneTemplates, BadPlacementsNameTheSceneField) {
   struct Case {
     const char* json;
@@ -62,6 +87,16 @@ TEST_F(SceneTemplates, BadPlacementsNameTheSceneField) {
       {R"({"objects": [{"template": "templates/enemy.json", "speed": 1}]})",
        "placed.json: /objects/0/speed: unknown field"},
       {R"({"objects": [{"template": "templates/loop.json"}]})", "templates nest more than 16 deep"},
+      {R"({"objects": [{"template": "templates/enemy.json", "fields": {"Mover": {"sped": 1}}}]})",
+       "placed.json: /objects/0/fields/Mover/sped: unknown field"},
+      {R"({"objects": [{"template": "templates/enemy.json", "name": "Boss", "fields": {"Mover": {"target": "Enemy/Gun"}}}]})",
+       "placed.json: /objects/0/fields/Mover/target: no object at path 'Enemy/Gun'"},  // not the template's
+      {R"({"objects": [{"template": "templates/enemy.json", "fields": {"Rotor": {}}}]})",
+       "placed.json: /objects/0/fields/Rotor: unknown component type 'Rotor'"},
+      {R"({"objects": [{"template": "templates/sign.json", "fields": {"Mover": {"speed": 2}}}]})",
+       "placed.json: /objects/0/fields/Mover: the template's root has no Mover"},
+      {R"({"objects": [{"template": "templates/enemy.json", "fields": []}]})",
+       "placed.json: /objects/0/fields: expected an object of component types"},
   };
   for (const Case& c : cases) {
     engine::Scene& scene = loop.scenes().CreateScene("Bad");
