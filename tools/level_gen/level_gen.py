@@ -1,24 +1,32 @@
 #!/usr/bin/env python3
-"""Writes the level scenes assets/scenes/Level_1.json .. Level_10.json, the build list and the scenery
-templates the levels place (assets/templates/scenery: the turning sky and sign).
+"""Writes the level scenes assets/scenes/Level_1.json .. Level_10.json, the build list, the scenery
+templates the levels place (assets/templates/scenery: the turning sky and sign) and the templates every
+level shares (assets/templates/level: the level's camera and virtual camera, the player's spawner with its
+cameras).
 
 Each level is a small walled arena seen from behind the player: the player's cover route runs up the
 middle, the enemies' covers lie ahead of each player point, and a themed set of props lines the walls.
-The scenes are data the game loads; this script only saves typing them out. Run it from anywhere:
+What differs between levels (theme, props, the player's points, the waves) is the table levels.json next
+to this script; the rules that lay a level out from it are here. The scenes are data the game loads; this
+script only saves typing them out. Run it from anywhere:
 
     python3 tools/level_gen/level_gen.py
 
-and commit what it writes.
+and commit what it writes. `--check` writes into a temporary folder instead and fails, naming the files,
+where that differs from the committed assets (the test suite runs it).
 """
 
+import argparse
+import filecmp
 import json
 import math
 import os
 import re
+import sys
+import tempfile
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SCENES = os.path.join(ROOT, "assets", "scenes")
-SCENERY = os.path.join(ROOT, "assets", "templates", "scenery")
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 
 PLAYER_Z0 = 3.0     # first player cover point
 STAGE_STEP = 5.5    # how far each move carries the player
@@ -178,6 +186,71 @@ def sign_template():
     return {"object": sign}
 
 
+def vcam(name, body, fov, noise=False, active=False, rotation=None, position=None):
+    comps = [{"type": "VirtualCamera", "fieldOfView": fov, "aimDamping": 0.15}, body]
+    if noise:
+        comps.append({"type": "CameraNoise", "amplitudeGain": 0, "frequencyGain": 0,
+                      "positionAmplitude": [0.02, 0.02, 0], "rotationAmplitude": [0.8, 0.8, 0.3],
+                      "frequency": 12})
+    o = {"name": name, "active": active, "components": comps}
+    if position:
+        o["position"] = position
+    if rotation:
+        o["rotation"] = rotation
+    return o
+
+
+def shoulder(x, height, distance):
+    return {"type": "ThirdPersonBody", "shoulderOffset": [x, height, 0], "cameraDistance": distance,
+            "damping": [0.1, 0.3, 0.2]}
+
+
+LEVEL_CAM_POS = [0, 3.2, -4.2]
+LEVEL_CAM_ROT = euler(17, 0)
+
+
+def level_camera_template():
+    """The camera a level is seen through, its brain blending between the virtual cameras."""
+    return {"object": {
+        "name": "Level Camera", "position": LEVEL_CAM_POS, "rotation": LEVEL_CAM_ROT,
+        "components": [{"type": "Camera", "fieldOfView": 60, "near": 0.3, "far": 200,
+                        "clearColor": [0.55, 0.70, 0.86, 1]},
+                       {"type": "CameraBrain", "blendTime": 0.5}]}}
+
+
+def level_vcam_template():
+    """Live in the menu (it frames the preview player) until the player's main camera takes over."""
+    return {"object": vcam("CM Level", {"type": "FramingBody", "offset": [0, 1.6, 0], "cameraDistance": 5.0,
+                                        "damping": [1, 1, 1], "lookAheadTime": 0.3, "lookAheadSmoothing": 0.2},
+                           60, noise=True, active=True, rotation=LEVEL_CAM_ROT, position=LEVEL_CAM_POS)}
+
+
+def player_spawner_template():
+    """Where the player is made, with the cameras that follow it; each level sets its position and route."""
+    cams = [
+        vcam("CM Main", {"type": "FramingBody", "offset": [0, 0.2, 0], "cameraDistance": 4.5,
+                         "damping": [0.6, 0.4, 0.6]}, 60, rotation=euler(14, 0)),
+        vcam("CM Idle Left", shoulder(-0.7, 1.5, 2.8), 55),
+        vcam("CM Idle Right", shoulder(0.7, 1.5, 2.8), 55),
+        vcam("CM Aim Left", shoulder(-0.55, 1.6, 1.5), 45, noise=True),
+        vcam("CM Aim Right", shoulder(0.55, 1.6, 1.5), 45, noise=True),
+    ]
+    return {"object": {
+        "name": "PlayerSpawner", "rotation": euler(0, 0),
+        "components": [{"type": "PlayerSpawner",
+                        "MainCamera": "PlayerSpawner/CM Main",
+                        "LeftIdleCamera": "PlayerSpawner/CM Idle Left",
+                        "RightIdleCamera": "PlayerSpawner/CM Idle Right",
+                        "LeftAimCamera": "PlayerSpawner/CM Aim Left",
+                        "RightAimCamera": "PlayerSpawner/CM Aim Right"}],
+        "children": cams}}
+
+
+LEVEL_CAMERA = "templates/level/LevelCamera.json"
+LEVEL_VIRTUAL_CAMERA = "templates/level/LevelVirtualCamera.json"
+PLAYER_SPAWNER = "templates/level/PlayerSpawner.json"
+
+
 PROPS = {
     "crate": prop_crate, "crates": prop_crate_stack, "dumpster": prop_dumpster, "car": prop_car,
     "container": prop_container, "pillar": prop_pillar, "column": prop_column, "tank": prop_tank,
@@ -185,90 +258,13 @@ PROPS = {
     "desk": prop_desk, "hedge": prop_hedge, "statue": prop_statue,
 }
 
+with open(os.path.join(HERE, "levels.json")) as table:
+    TABLE = json.load(table)
 # Enemies: kind → the weapons they may carry, in turn.
-WEAPONS = {
-    "Gangster_1": ["Colt", "Colt", "Deagle"],
-    "Gangster_2": ["MP5", "Colt", "MP5"],
-    "Gangster_3": ["AK_47_Gold", "Deagle", "MP5"],
-    "Police_1": ["MP5", "M4A4", "Colt"],
-    "Swat_1": ["M4A4", "M249", "AWP"],
-}
-
-G1, G2, G3, PO, SW = "Gangster_1", "Gangster_2", "Gangster_3", "Police_1", "Swat_1"
-
+WEAPONS = TABLE["enemyWeapons"]
 # Each level: a theme (title, arena width, palette, props along the walls and in the back), the player's
-# x at each of its cover points, and the waves: (moves the player on, [enemy kinds]).
-LEVELS = [
-    dict(title="Back Alley", width=10, palette=dict(
-        ground="#4b4f56", wall="#7b5a48", cover="#b08a5a", prop="#3f6b4f", prop2="#2e4f3a", trim="#d8c9a8"),
-        props=[("dumpster", -4.0, 6, 0), ("dumpster", 4.0, 14, 0), ("crate", 3.9, 4.5, 15),
-               ("crates", -3.9, 17, 0), ("crate", -3.8, 11, -10)],
-        player=[-1.2, 1.2],
-        waves=[(False, [G1, G1]), (True, [G1, G1])]),
-    dict(title="Parking Lot", width=16, palette=dict(
-        ground="#3c4046", wall="#8a8f96", cover="#c9a227", prop="#b8423a", prop2="#2a2f38", trim="#e8e8e0"),
-        props=[("car", -6.5, 7, 0), ("car", 6.5, 12, 180), ("car", -6.5, 17, 0), ("car", 6.4, 4, 180)],
-        player=[1.5, -1.5],
-        waves=[(False, [G1, G1]), (True, [G1, G2, G1])]),
-    dict(title="Warehouse", width=14, palette=dict(
-        ground="#5a5048", wall="#6e7479", cover="#a8743e", prop="#8c6239", prop2="#c89858", trim="#d9d2c0"),
-        props=[("crates", -5.6, 5, 0), ("crates", 5.6, 9, 0), ("pillar", -3.5, 14.5, 0),
-               ("pillar", 3.5, 14.5, 0), ("crates", -5.6, 19, 0), ("crate", 5.5, 20, 20)],
-        player=[-1.4, 1.4],
-        waves=[(False, [G1, G2]), (False, [G1, G2, G1]), (True, [G2, G2, G2])]),
-    dict(title="Rooftop", width=14, palette=dict(
-        ground="#6b6d70", wall="#9a9da1", cover="#c2b59b", prop="#8fa3ad", prop2="#4d5a61", trim="#f0ede4"),
-        props=[("ac", -5.5, 6, 0), ("ac", 5.5, 8, 0), ("tank", -4.8, 20, 0), ("ac", 5.4, 17, 0),
-               ("ac", -5.5, 13, 0)],
-        player=[1.3, -1.3],
-        waves=[(False, [G2, G2, G1]), (True, [G2, G2, G2]), (False, [G2, G3, G2, G3])],
-        wall_height=1.1),
-    dict(title="Docks", width=18, palette=dict(
-        ground="#5c5a55", wall="#3d5a73", cover="#d07a2d", prop="#2f6d8c", prop2="#b34a33", trim="#e9e4d6"),
-        props=[("container", -7.2, 6, 0), ("container", 7.2, 12, 0), ("container", -7.2, 19, 0),
-               ("container", 7.2, 25, 0), ("column", -3.0, 27, 0), ("column", 3.0, 27, 0)],
-        player=[-1.5, 1.5, -1.5],
-        waves=[(False, [G2, G2, G3]), (True, [G2, G3, G2, G3]), (True, [G3, G3, G3, G2])]),
-    dict(title="Gas Station", width=18, palette=dict(
-        ground="#45474b", wall="#c8c3b8", cover="#7d8893", prop="#e4e1d8", prop2="#d94f3c", trim="#f2c230"),
-        props=[("pump", -3.5, 9, 0), ("pump", 3.5, 9, 0), ("column", -6.0, 9, 0), ("column", 6.0, 9, 0),
-               ("car", -7.0, 20, 0), ("pump", -3.5, 23, 0), ("pump", 3.5, 23, 0)],
-        player=[1.6, -1.6, 1.6],
-        waves=[(False, [G3, G3, G2]), (True, [G3, G3, G3, G2]), (False, [PO, PO, PO]),
-               (True, [PO, G3, PO, G3])]),
-    dict(title="Construction Site", width=18, palette=dict(
-        ground="#7a6a55", wall="#c9a04a", cover="#b9b4a8", prop="#8a8f94", prop2="#e0a030", trim="#2b2b2b"),
-        props=[("pipes", -6.5, 6, 0), ("barrier", 6.0, 10, 20), ("crates", -6.8, 15, 0),
-               ("pipes", 6.5, 16.5, 0), ("barrier", -6.0, 21, -15), ("pillar", 0.0, 30, 0)],
-        player=[-1.5, 1.5, -1.5],
-        waves=[(False, [G3, G3, G3, G2]), (True, [PO, PO, PO, PO]), (False, [PO, PO, G3, PO]),
-               (True, [PO, PO, PO, PO, G3])]),
-    dict(title="Subway Platform", width=14, palette=dict(
-        ground="#8c8a84", wall="#3a6e6a", cover="#d8d2c2", prop="#5d6166", prop2="#c4a634", trim="#f1efe8"),
-        props=[("column", -4.5, 5, 0), ("column", 4.5, 5, 0), ("bench", -5.6, 10, 0),
-               ("column", -4.5, 15, 0), ("column", 4.5, 15, 0), ("bench", 5.6, 20, 0),
-               ("column", -4.5, 25, 0), ("column", 4.5, 25, 0)],
-        player=[1.3, -1.3, 1.3],
-        waves=[(False, [PO, PO, PO, PO]), (True, [PO, PO, SW, PO]), (False, [PO, SW, PO, SW]),
-               (True, [SW, SW, PO, SW, SW])]),
-    dict(title="Bank Lobby", width=16, palette=dict(
-        ground="#b7ab94", wall="#7c2f2a", cover="#6b4a2e", prop="#e6dcc6", prop2="#3b3b40", trim="#c9a54a"),
-        props=[("column", -5.8, 6, 0), ("column", 5.8, 6, 0), ("desk", -5.5, 10.5, 90), ("desk", 5.5, 10.5, 90),
-               ("column", -5.8, 19, 0), ("column", 5.8, 19, 0), ("desk", 0.0, 32, 0),
-               ("column", -5.8, 28, 0), ("column", 5.8, 28, 0)],
-        player=[-1.5, 1.5, -1.5, 1.5],
-        waves=[(False, [PO, PO, PO, PO]), (True, [PO, PO, PO, PO, SW]), (False, [SW, SW, SW, SW]),
-               (True, [SW, PO, SW, PO, SW]), (True, [SW, SW, SW, SW, SW])]),
-    dict(title="Mansion Courtyard", width=18, palette=dict(
-        ground="#6f7d58", wall="#d6cbb2", cover="#9c8a6c", prop="#3f6b3a", prop2="#cfc6b0", trim="#e8e2d0"),
-        props=[("hedge", -7.2, 6, 0), ("hedge", 7.2, 6, 0), ("statue", -6.8, 13, 0), ("statue", 6.8, 13, 0),
-               ("hedge", -7.2, 20, 0), ("hedge", 7.2, 20, 0), ("tank", 0.0, 36, 0),
-               ("hedge", -7.2, 29, 0), ("hedge", 7.2, 29, 0)],
-        player=[1.6, -1.6, 1.6, -1.6],
-        waves=[(False, [PO, PO, SW, PO, PO]), (True, [SW, SW, PO, SW, SW]), (True, [SW, SW, SW, SW, SW]),
-               (False, [SW, SW, PO, SW, SW, SW]), (True, [SW, SW, SW, SW, SW, SW])]),
-]
-
+# x at each of its cover points, and the waves: whether each moves the player on, and its enemy kinds.
+LEVELS = TABLE["levels"]
 
 def slot_xs(count, width, stage):
     """Spread count enemy covers over the arena's width; alternate stages are shifted half a gap."""
@@ -364,7 +360,7 @@ class Builder:
         stages = self.stages()
         places = {}
         for st in sorted(set(stages)):
-            count = max(len(k) for (_, k), s_ in zip(self.level["waves"], stages) if s_ == st)
+            count = max(len(wave["enemies"]) for wave, s_ in zip(self.level["waves"], stages) if s_ == st)
             player_z = PLAYER_Z0 + STAGE_STEP * st
             row = []
             for i, x in enumerate(slot_xs(count, self.width, st)):
@@ -376,8 +372,8 @@ class Builder:
     def stages(self):
         # Waves fought from the same player point share one row of covers ahead of it.
         stages, stage = [], 0
-        for w, (moves, kinds) in enumerate(self.level["waves"]):
-            if moves and w > 0:
+        for w, wave in enumerate(self.level["waves"]):
+            if wave["movePlayer"] and w > 0:
                 stage += 1
             stages.append(stage)
         return stages
@@ -397,7 +393,8 @@ class Builder:
                 path = self.cover(f"Enemy_{st + 1}_{i + 1}", x, z, 180, pose, direction, 0.9)
                 row.append((x, z, path))
             slots[st] = row
-        for w, (moves, kinds) in enumerate(self.level["waves"]):
+        for w, wave in enumerate(self.level["waves"]):
+            moves, kinds = wave["movePlayer"], wave["enemies"]
             row = slots[stages[w]]
             n, m = len(kinds), len(row)
             picks = [round(i * (m - 1) / (n - 1)) for i in range(n)] if n > 1 else [m // 2]
@@ -422,7 +419,7 @@ class Builder:
         length = depth - near
         mid = (depth + near) / 2
         half = self.width / 2
-        h = self.level.get("wall_height", WALL_HEIGHT)
+        h = self.level.get("wallHeight", WALL_HEIGHT)
         self.depth, self.far_wall_top = depth, h + 1.5
         objects = [
             {"name": "Ground", "position": [0, 0, r(mid)],
@@ -443,68 +440,21 @@ class Builder:
             objects.append({"name": f"Ground_Dash_{i + 1}", "position": [0, 0.01, z],
                             "components": [mesh("Plane", pal["trim"], [0.1, 1, 1.2])]})
         props = []
-        for n, (kind, x, z, yaw) in enumerate(self.level["props"]):
-            props.extend(PROPS[kind](n + 1, x, z, yaw, pal))
+        for n, prop in enumerate(self.level["props"]):
+            props.extend(PROPS[prop["kind"]](n + 1, prop["x"], prop["z"], prop["yaw"], pal))
         # Everything solid, cover blocks included, sits under "Environment": its static mesh stops shots and
         # the navigation mesh is cut around it.
         return {"name": "Environment", "components": [{"type": "MeshCollider"}, NAV_SURFACE],
                 "children": objects + [{"name": "Props", "children": props},
                                        {"name": "Blocks", "children": self.cover_boxes}]}
 
-    def cameras(self):
-        def vcam(name, body, fov, noise=False, active=False, rotation=None, position=None):
-            comps = [{"type": "VirtualCamera", "fieldOfView": fov, "aimDamping": 0.15}, body]
-            if noise:
-                comps.append({"type": "CameraNoise", "amplitudeGain": 0, "frequencyGain": 0,
-                              "positionAmplitude": [0.02, 0.02, 0], "rotationAmplitude": [0.8, 0.8, 0.3],
-                              "frequency": 12})
-            o = {"name": name, "active": active, "components": comps}
-            if position:
-                o["position"] = position
-            if rotation:
-                o["rotation"] = rotation
-            return o
-
-        def shoulder(x, height, distance):
-            return {"type": "ThirdPersonBody", "shoulderOffset": [x, height, 0], "cameraDistance": distance,
-                    "damping": [0.1, 0.3, 0.2]}
-
-        player_cams = [
-            vcam("CM Main", {"type": "FramingBody", "offset": [0, 0.2, 0], "cameraDistance": 4.5,
-                             "damping": [0.6, 0.4, 0.6]}, 60, rotation=euler(14, 0)),
-            vcam("CM Idle Left", shoulder(-0.7, 1.5, 2.8), 55),
-            vcam("CM Idle Right", shoulder(0.7, 1.5, 2.8), 55),
-            vcam("CM Aim Left", shoulder(-0.55, 1.6, 1.5), 45, noise=True),
-            vcam("CM Aim Right", shoulder(0.55, 1.6, 1.5), 45, noise=True),
-        ]
-        level_cam_pos = [0, 3.2, -4.2]
-        level_cam_rot = euler(17, 0)
-        level_camera = {
-            "name": "Level Camera", "position": level_cam_pos, "rotation": level_cam_rot,
-            "components": [{"type": "Camera", "fieldOfView": 60, "near": 0.3, "far": 200,
-                            "clearColor": [0.55, 0.70, 0.86, 1]},
-                           {"type": "CameraBrain", "blendTime": 0.5}]}
-        # Live in the menu (it frames the preview player) until the player's main camera takes over.
-        level_vcam = vcam("CM Level", {"type": "FramingBody", "offset": [0, 1.6, 0], "cameraDistance": 5.0,
-                                       "damping": [1, 1, 1], "lookAheadTime": 0.3,
-                                       "lookAheadSmoothing": 0.2},
-                          60, noise=True, active=True, rotation=level_cam_rot, position=level_cam_pos)
-        return player_cams, level_camera, level_vcam
-
     def build(self):
         route = self.player_route()
         last_stage = self.enemies()
-        player_cams, level_camera, level_vcam = self.cameras()
         first_x = self.level["player"][0]
-        spawner = {
-            "name": "PlayerSpawner", "position": [r(first_x * 0.5), 0, -1.5], "rotation": euler(0, 0),
-            "components": [{"type": "PlayerSpawner", "CoverPoints": route,
-                            "MainCamera": "PlayerSpawner/CM Main",
-                            "LeftIdleCamera": "PlayerSpawner/CM Idle Left",
-                            "RightIdleCamera": "PlayerSpawner/CM Idle Right",
-                            "LeftAimCamera": "PlayerSpawner/CM Aim Left",
-                            "RightAimCamera": "PlayerSpawner/CM Aim Right"}],
-            "children": player_cams}
+        # The spawner and its cameras are shared; the level gives where it stands and its cover route.
+        spawner = {"template": PLAYER_SPAWNER, "name": "PlayerSpawner", "position": [r(first_x * 0.5), 0, -1.5],
+                   "fields": {"PlayerSpawner": {"CoverPoints": route}}}
         waves = {}
         for w, s in self.spawners:
             waves.setdefault(w, []).append(s)
@@ -521,7 +471,8 @@ class Builder:
                 {"type": "LevelLifetimeScope", "_level": "Level", "autoRun": False}]}
         preview = {"name": "PreviewPlayerSpawnPoint", "position": [0.9, 0, 1.0], "rotation": euler(0, 200)}
         objects = [
-            level, level_camera, level_vcam, self.arena(last_stage),
+            level, {"template": LEVEL_CAMERA, "name": "Level Camera"},
+            {"template": LEVEL_VIRTUAL_CAMERA, "name": "CM Level"}, self.arena(last_stage),
             {"name": "Cover", "children": self.cover_objects},
             spawner, preview, enemies, {"name": "Characters"},
         ]
@@ -542,21 +493,49 @@ def dump(doc):
     return re.sub(r"\[\s+([-0-9.e,\s]+?)\s+\]", lambda m: "[" + re.sub(r"\s+", " ", m.group(1)) + "]", text)
 
 
-def main():
+def outputs():
+    """Every file this writes, as (path under assets/, text)."""
     names = ["_Root"]
     for i, level in enumerate(LEVELS):
-        doc = Builder(i, level).build()
         name = f"Level_{i + 1}"
-        with open(os.path.join(SCENES, name + ".json"), "w") as f:
-            f.write(dump(doc) + "\n")
+        yield f"scenes/{name}.json", dump(Builder(i, level).build()) + "\n"
         names.append(name)
-    with open(os.path.join(SCENES, "build.json"), "w") as f:
-        f.write(json.dumps(names) + "\n")
-    os.makedirs(SCENERY, exist_ok=True)
-    for name, doc in (("Sky", sky_template()), ("TurningSign", sign_template())):
-        with open(os.path.join(SCENERY, name + ".json"), "w") as f:
-            f.write(dump(doc) + "\n")
+    yield "scenes/build.json", json.dumps(names) + "\n"
+    for name, doc in (("scenery/Sky", sky_template()), ("scenery/TurningSign", sign_template()),
+                      ("level/LevelCamera", level_camera_template()),
+                      ("level/LevelVirtualCamera", level_vcam_template()),
+                      ("level/PlayerSpawner", player_spawner_template())):
+        yield f"templates/{name}.json", dump(doc) + "\n"
+
+
+def write(root):
+    written = []
+    for path, text in outputs():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as f:
+            f.write(text)
+        written.append(path)
+    return written
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--check", action="store_true",
+                        help="write into a temporary folder and compare with the committed assets")
+    args = parser.parse_args()
+    if not args.check:
+        write(ASSETS)
+        return 0
+    with tempfile.TemporaryDirectory() as out:
+        stale = [p for p in write(out)
+                 if not os.path.exists(os.path.join(ASSETS, p))
+                 or not filecmp.cmp(os.path.join(out, p), os.path.join(ASSETS, p), shallow=False)]
+    for path in stale:
+        print(f"assets/{path} is not what tools/level_gen/level_gen.py writes: run it and commit the result",
+              file=sys.stderr)
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
