@@ -19,11 +19,15 @@ where that differs from the committed assets (the test suite runs it).
 import argparse
 import filecmp
 import json
-import math
 import os
 import re
 import sys
 import tempfile
+
+sys.dont_write_bytecode = True  # run from the source tree by the tests: leave no cache beside it
+from parts import PROPS, WALL_HEIGHT, euler, mesh, r, solid
+from shared_templates import (LEVEL_CAMERA, LEVEL_VIRTUAL_CAMERA, PLAYER_SPAWNER, level_camera_template,
+                              level_vcam_template, player_spawner_template, sign_template, sky_template)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -32,231 +36,10 @@ PLAYER_Z0 = 3.0     # first player cover point
 STAGE_STEP = 5.5    # how far each move carries the player
 ENEMY_AHEAD = 10.0  # enemy covers of a stage, ahead of the player's point
 SPAWN_BEHIND = 4.5  # enemies appear this far behind their covers
-WALL_HEIGHT = 3.2
 WALL_THICK = 0.5
 # The level's navigation mesh, built as it loads for the characters' size from the solids under
 # "Environment": the ground, with its walls, props and cover blocks as obstacles.
 NAV_SURFACE = {"type": "NavMeshSurface", "agentRadius": 0.35, "agentHeight": 1.8}
-# The sky: a ring of flat clouds around the arena that turns slowly, each cloud kept square to the view.
-SKY_RADIUS = 80.0
-SKY_CLOUDS = 12
-CLOUD_COLOR = "#f3f5f7"
-
-
-def r(v):
-    return round(v, 3)
-
-
-def euler(pitch, yaw, roll=0):
-    return {"euler": [r(pitch), r(yaw), r(roll)]}
-
-
-def mesh(shape, color, size, offset=None):
-    m = {"type": "MeshRenderer", "shape": shape, "color": color, "size": [r(s) for s in size]}
-    if offset:
-        m["offset"] = [r(o) for o in offset]
-    return m
-
-
-def solid(name, pos, size, color, yaw=0.0, shape="Box"):
-    """A block standing on the ground at pos (x, z) or (x, y, z); y is its base."""
-    x, y, z = pos if len(pos) == 3 else (pos[0], 0.0, pos[1])
-    height = size[1] if shape != "Cylinder" else size[1]
-    o = {"name": name, "position": [r(x), r(y + height / 2), r(z)], "components": [mesh(shape, color, size)]}
-    if yaw:
-        o["rotation"] = euler(0, yaw)
-    return o
-
-
-def cylinder(name, pos, radius, height, color):
-    # The unit cylinder is 2 m tall and 1 m across.
-    x, z = pos
-    return {"name": name, "position": [r(x), r(height / 2), r(z)],
-            "components": [mesh("Cylinder", color, [radius * 2, height / 2, radius * 2])]}
-
-
-# Props: each returns a list of objects at (x, z) with a yaw.
-def prop_crate(n, x, z, yaw, pal):
-    return [solid(f"Crate_{n}", (x, z), [1.1, 1.1, 1.1], pal["prop"], yaw)]
-
-
-def prop_crate_stack(n, x, z, yaw, pal):
-    return [solid(f"Crates_{n}", (x, z), [1.2, 1.2, 2.4], pal["prop"], yaw),
-            solid(f"Crates_{n}_Top", (x, 1.2, z), [1.1, 1.0, 1.1], pal["prop2"], yaw + 12)]
-
-
-def prop_dumpster(n, x, z, yaw, pal):
-    return [solid(f"Dumpster_{n}", (x, z), [1.0, 1.3, 2.0], pal["prop"], yaw),
-            solid(f"Dumpster_{n}_Lid", (x, 1.3, z), [1.05, 0.08, 2.05], pal["prop2"], yaw)]
-
-
-def prop_car(n, x, z, yaw, pal):
-    return [solid(f"Car_{n}", (x, z), [1.8, 0.8, 4.2], pal["prop"], yaw),
-            solid(f"Car_{n}_Cabin", (x, 0.8, z), [1.6, 0.6, 2.2], pal["prop2"], yaw)]
-
-
-def prop_container(n, x, z, yaw, pal):
-    return [solid(f"Container_{n}", (x, z), [2.4, 2.6, 6.0], pal["prop"], yaw)]
-
-
-def prop_pillar(n, x, z, yaw, pal):
-    return [solid(f"Pillar_{n}", (x, z), [0.7, WALL_HEIGHT + 0.6, 0.7], pal["prop"], yaw)]
-
-
-def prop_column(n, x, z, yaw, pal):
-    return [cylinder(f"Column_{n}", (x, z), 0.4, WALL_HEIGHT + 0.6, pal["prop"])]
-
-
-def prop_tank(n, x, z, yaw, pal):
-    return [cylinder(f"Tank_{n}", (x, z), 1.1, 2.6, pal["prop"]),
-            cylinder(f"Tank_{n}_Cap", (x, z), 1.2, 0.2, pal["prop2"])]
-
-
-def prop_ac(n, x, z, yaw, pal):
-    return [solid(f"AcUnit_{n}", (x, z), [1.4, 1.0, 1.0], pal["prop"], yaw),
-            cylinder(f"AcUnit_{n}_Fan", (x, z), 0.35, 1.06, pal["prop2"])]
-
-
-def prop_barrier(n, x, z, yaw, pal):
-    return [solid(f"Barrier_{n}", (x, z), [2.0, 0.9, 0.5], pal["prop"], yaw)]
-
-
-def prop_pipes(n, x, z, yaw, pal):
-    out = []
-    for i in range(3):
-        out.append({"name": f"Pipe_{n}_{i}", "position": [r(x), r(0.4 + (0.7 if i == 2 else 0)),
-                                                           r(z + (i % 2) * 0.8 - (0.4 if i == 2 else 0))],
-                    "rotation": euler(0, yaw, 90),
-                    "components": [mesh("Cylinder", pal["prop"], [0.8, 1.6, 0.8])]})
-    return out
-
-
-def prop_pump(n, x, z, yaw, pal):
-    return [solid(f"Pump_{n}", (x, z), [0.7, 1.6, 0.5], pal["prop"], yaw),
-            solid(f"Pump_{n}_Base", (x, z), [1.2, 0.2, 2.4], pal["prop2"], yaw)]
-
-
-def prop_bench(n, x, z, yaw, pal):
-    return [solid(f"Bench_{n}", (x, z), [0.6, 0.5, 2.2], pal["prop"], yaw)]
-
-
-def prop_desk(n, x, z, yaw, pal):
-    return [solid(f"Desk_{n}", (x, z), [2.2, 0.9, 0.9], pal["prop"], yaw),
-            solid(f"Desk_{n}_Screen", (x, 0.9, z), [0.6, 0.4, 0.08], pal["prop2"], yaw)]
-
-
-def prop_hedge(n, x, z, yaw, pal):
-    return [solid(f"Hedge_{n}", (x, z), [1.0, 1.2, 3.0], pal["prop"], yaw)]
-
-
-def prop_statue(n, x, z, yaw, pal):
-    return [solid(f"Plinth_{n}", (x, z), [1.0, 1.0, 1.0], pal["prop2"], yaw),
-            {"name": f"Statue_{n}", "position": [r(x), 1.9, r(z)],
-             "components": [mesh("Capsule", pal["prop"], [0.6, 0.9, 0.6])]}]
-
-
-def sky_template():
-    """Clouds on a ring that turns 1.5 degrees a second about its centre, each cloud facing along the view:
-    flattened spheres, a broad middle puff and two smaller ones beside it."""
-    clouds = []
-    for i in range(SKY_CLOUDS):
-        angle = math.radians(360.0 * i / SKY_CLOUDS + 8.0 * (i % 3))
-        height = 12.0 + 3.0 * ((i * 7) % 4)
-        width = 16.0 + 6.0 * ((i * 5) % 3) / 2.0
-        puffs = [mesh("Sphere", CLOUD_COLOR, [width, width * 0.28, 1.0]),
-                 mesh("Sphere", CLOUD_COLOR, [width * 0.5, width * 0.3, 1.0], [-width * 0.22, width * 0.1, -0.2]),
-                 mesh("Sphere", CLOUD_COLOR, [width * 0.45, width * 0.26, 1.0], [width * 0.2, width * 0.08, -0.2])]
-        for puff in puffs:
-            puff["unlit"] = True
-        clouds.append({"name": f"Cloud_{i + 1}",
-                       "position": [r(SKY_RADIUS * math.sin(angle)), r(height), r(SKY_RADIUS * math.cos(angle))],
-                       "components": puffs + [{"type": "RotateToCamera"}]})
-    sky = {"name": "Sky", "components": [{"type": "RotateSky", "RotateSpeed": 1.5}], "children": clouds}
-    # The clouds take the camera service from the scope of the scene that places the sky.
-    return {"object": sky, "inject": [f"Sky/{c['name']}" for c in clouds]}
-
-
-def sign_template():
-    """A board spinning slowly on a pole, to stand on a wall top."""
-    board = {"name": "Board", "position": [0, 1.9, 0],
-             "components": [mesh("Box", "#2b2f38", [4.4, 1.8, 0.24]), mesh("Box", "#f2c230", [4.0, 1.4, 0.3]),
-                            mesh("Box", "#b8423a", [3.0, 0.3, 0.36]), {"type": "Rotate", "y": 0.3}]}
-    sign = {"name": "Sign", "components": [mesh("Cylinder", "#2b2f38", [0.26, 0.5, 0.26], [0, 0.5, 0])],
-            "children": [board]}
-    return {"object": sign}
-
-
-def vcam(name, body, fov, noise=False, active=False, rotation=None, position=None):
-    comps = [{"type": "VirtualCamera", "fieldOfView": fov, "aimDamping": 0.15}, body]
-    if noise:
-        comps.append({"type": "CameraNoise", "amplitudeGain": 0, "frequencyGain": 0,
-                      "positionAmplitude": [0.02, 0.02, 0], "rotationAmplitude": [0.8, 0.8, 0.3],
-                      "frequency": 12})
-    o = {"name": name, "active": active, "components": comps}
-    if position:
-        o["position"] = position
-    if rotation:
-        o["rotation"] = rotation
-    return o
-
-
-def shoulder(x, height, distance):
-    return {"type": "ThirdPersonBody", "shoulderOffset": [x, height, 0], "cameraDistance": distance,
-            "damping": [0.1, 0.3, 0.2]}
-
-
-LEVEL_CAM_POS = [0, 3.2, -4.2]
-LEVEL_CAM_ROT = euler(17, 0)
-
-
-def level_camera_template():
-    """The camera a level is seen through, its brain blending between the virtual cameras."""
-    return {"object": {
-        "name": "Level Camera", "position": LEVEL_CAM_POS, "rotation": LEVEL_CAM_ROT,
-        "components": [{"type": "Camera", "fieldOfView": 60, "near": 0.3, "far": 200,
-                        "clearColor": [0.55, 0.70, 0.86, 1]},
-                       {"type": "CameraBrain", "blendTime": 0.5}]}}
-
-
-def level_vcam_template():
-    """Live in the menu (it frames the preview player) until the player's main camera takes over."""
-    return {"object": vcam("CM Level", {"type": "FramingBody", "offset": [0, 1.6, 0], "cameraDistance": 5.0,
-                                        "damping": [1, 1, 1], "lookAheadTime": 0.3, "lookAheadSmoothing": 0.2},
-                           60, noise=True, active=True, rotation=LEVEL_CAM_ROT, position=LEVEL_CAM_POS)}
-
-
-def player_spawner_template():
-    """Where the player is made, with the cameras that follow it; each level sets its position and route."""
-    cams = [
-        vcam("CM Main", {"type": "FramingBody", "offset": [0, 0.2, 0], "cameraDistance": 4.5,
-                         "damping": [0.6, 0.4, 0.6]}, 60, rotation=euler(14, 0)),
-        vcam("CM Idle Left", shoulder(-0.7, 1.5, 2.8), 55),
-        vcam("CM Idle Right", shoulder(0.7, 1.5, 2.8), 55),
-        vcam("CM Aim Left", shoulder(-0.55, 1.6, 1.5), 45, noise=True),
-        vcam("CM Aim Right", shoulder(0.55, 1.6, 1.5), 45, noise=True),
-    ]
-    return {"object": {
-        "name": "PlayerSpawner", "rotation": euler(0, 0),
-        "components": [{"type": "PlayerSpawner",
-                        "MainCamera": "PlayerSpawner/CM Main",
-                        "LeftIdleCamera": "PlayerSpawner/CM Idle Left",
-                        "RightIdleCamera": "PlayerSpawner/CM Idle Right",
-                        "LeftAimCamera": "PlayerSpawner/CM Aim Left",
-                        "RightAimCamera": "PlayerSpawner/CM Aim Right"}],
-        "children": cams}}
-
-
-LEVEL_CAMERA = "templates/level/LevelCamera.json"
-LEVEL_VIRTUAL_CAMERA = "templates/level/LevelVirtualCamera.json"
-PLAYER_SPAWNER = "templates/level/PlayerSpawner.json"
-
-
-PROPS = {
-    "crate": prop_crate, "crates": prop_crate_stack, "dumpster": prop_dumpster, "car": prop_car,
-    "container": prop_container, "pillar": prop_pillar, "column": prop_column, "tank": prop_tank,
-    "ac": prop_ac, "barrier": prop_barrier, "pipes": prop_pipes, "pump": prop_pump, "bench": prop_bench,
-    "desk": prop_desk, "hedge": prop_hedge, "statue": prop_statue,
-}
 
 with open(os.path.join(HERE, "levels.json")) as table:
     TABLE = json.load(table)
@@ -265,6 +48,7 @@ WEAPONS = TABLE["enemyWeapons"]
 # Each level: a theme (title, arena width, palette, props along the walls and in the back), the player's
 # x at each of its cover points, and the waves: whether each moves the player on, and its enemy kinds.
 LEVELS = TABLE["levels"]
+
 
 def slot_xs(count, width, stage):
     """Spread count enemy covers over the arena's width; alternate stages are shifted half a gap."""
