@@ -130,10 +130,10 @@ struct WholeGame : test::LevelPlay {
 
 }  // namespace
 
-// Disabled: with the won cash spent on upgrades (the MP5 at its last level before the ninth) and a revive a
-// level, the touch hand still loses the ninth or the tenth: an enemy stepped out beside the tall block at
-// Level_9's cover "Enemy_4_5" shoots the player while the player's shots never hurt it, though the eye sees
-// it. Enable it once that level lets the player hit what shoots it.
+// Disabled: with the won cash spent on upgrades and one revive a level, the touch hand still loses the
+// eighth level's last wave (a hand aiming at heads gets to the ninth). There, an enemy stepped out beside the
+// tall block at cover "Enemy_4_5" shoots the player while the drag leaves the camera turned 10° of the 21° it
+// needs, so the player never hits it. Enable it once the hand (or the level) lets the player hit what shoots.
 TEST_F(WholeGame, DISABLED_EveryLevelWonInOrderFromAFreshSaveThenTheWrapToTheFirst) {
   BootGame();
   const int levels = static_cast<int>(game::CountLevelScenes());
