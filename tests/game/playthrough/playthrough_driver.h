@@ -90,11 +90,15 @@ class PlaythroughDriver {
   // The hand plays the level every frame (aiming at the enemies with `aim`) until the game is in `state`;
   // whether it got there within `maxFrames`.
   bool FightUntil(game::GameState state, bool aim, int maxFrames) {
-    for (int f = 0; f < maxFrames && State() != state; ++f) {
+    return FightUntil([&] { return State() == state; }, aim, maxFrames);
+  }
+  // The same until `done` holds.
+  bool FightUntil(const std::function<bool()>& done, bool aim, int maxFrames) {
+    for (int f = 0; f < maxFrames && !done(); ++f) {
       if (game::Level* level = Level()) hand_.Play(*level, aim);
       loop_.Step(dt_);
     }
-    return State() == state;
+    return done();
   }
 
  private:

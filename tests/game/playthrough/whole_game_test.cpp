@@ -17,6 +17,7 @@
 #include "game/services/save_feature.h"
 #include "game/ui/level_end/won_window_view_model.h"
 #include "game/ui/shop/weapons_container_view_model.h"
+#include "game/ui/shop/weapons_upgrade_window_view_model.h"
 #include "tests/game/flow/level_play.h"
 #include "tests/game/playthrough/playthrough_driver.h"
 #include "tests/game/playthrough/screen_paths.h"
@@ -33,6 +34,7 @@ using namespace test::screen;
 struct WholeGame : test::LevelPlay {
   static constexpr int kMaxFight = 30 * 180;  // three minutes of play
   static constexpr int kMaxWait = 30 * 20;    // a level's load, a window's tween, an advertisement
+  static constexpr int kMaxRevives = 1;       // one advertisement's revive a level, as a player would take
 
   std::unique_ptr<test::PlaythroughDriver> driver;
 
@@ -51,6 +53,43 @@ struct WholeGame : test::LevelPlay {
   bool TapWhenShown(const char* path) { return driver->TapWhenShown(path, kMaxWait); }
   bool TapRow(WeaponName name) { return driver->TapRow(name); }
   void LiftFinger() { driver->LiftFinger(); }
+  // In the shop, the selected weapon upgraded as often as the cash pays for, the price read off its window
+  // (an upgrade without the cash would play an advertisement instead).
+  void UpgradeWithTheCash() {
+    auto& shop = root->container().Resolve<game::WeaponsUpgradeWindowViewModel>();
+    const auto affordable = [&] { return !shop.IsMaxUpgrade.Value() && shop.HaveCashToUpgrade.Value(); };
+    if (!affordable()) return;
+    if (!Shows(kUpgrade)) {
+      ASSERT_TRUE(TapWhenShown(kWeaponsTab));
+      Step(30);
+    }
+    const WeaponName weapon = save().GetSelectedWeaponName().Value();
+    while (affordable()) {
+      const int level = LevelOf(weapon), cash = Money(MoneyType::Cash), price = shop.UpgradePrice.Value();
+      ASSERT_TRUE(TapWhenShown(kUpgrade));
+      ASSERT_EQ(LevelOf(weapon), level + 1);
+      ASSERT_EQ(Money(MoneyType::Cash), cash - price);
+    }
+  }
+  // Fights the level to its win; a loss is revived from the lost window (after its advertisement) at most
+  // kMaxRevives times. Whether it was won within kMaxFight frames of play.
+  bool FightToTheWin() {
+    const auto ended = [&] {
+      return driver->State() == GameState::WonLevel || driver->State() == GameState::LoseLevel;
+    };
+    for (int revives = 0, frames = 0; frames < kMaxFight; ++revives) {
+      const int64_t before = loop->context().time.frameCount;
+      driver->FightUntil(ended, true, kMaxFight - frames);
+      frames += static_cast<int>(loop->context().time.frameCount - before);
+      if (driver->State() != GameState::LoseLevel || revives == kMaxRevives) break;
+      LiftFinger();
+      if (!TapWhenShown(kRevive) ||
+          !driver->StepUntil([&] { return !Shows(kLost) && driver->State() == GameState::RunLevel; },
+                             kMaxWait))
+        return false;
+    }
+    return driver->State() == GameState::WonLevel;
+  }
   // From a level's menu (the main menu at first, the shop afterwards) to its first frame of play.
   bool Play() {
     if (!driver->WaitForState(GameState::PreStartLevel, kMaxWait)) return false;
@@ -91,9 +130,10 @@ struct WholeGame : test::LevelPlay {
 
 }  // namespace
 
-// Disabled: the touch hand, with no upgrades beyond the guides', wins the first six levels but mostly
-// loses the seventh's last wave (five enemies) and the eighth. Enable it once the hand (or the levels' pay
-// for upgrades) wins them.
+// Disabled: with the won cash spent on upgrades and one revive a level, the touch hand still loses the
+// eighth level's last wave (a hand aiming at heads gets to the ninth). There, an enemy stepped out beside the
+// tall block at cover "Enemy_4_5" shoots the player while the drag leaves the camera turned 10° of the 21° it
+// needs, so the player never hits it. Enable it once the hand (or the level) lets the player hit what shoots.
 TEST_F(WholeGame, DISABLED_EveryLevelWonInOrderFromAFreshSaveThenTheWrapToTheFirst) {
   BootGame();
   const int levels = static_cast<int>(game::CountLevelScenes());
@@ -116,8 +156,9 @@ TEST_F(WholeGame, DISABLED_EveryLevelWonInOrderFromAFreshSaveThenTheWrapToTheFir
       ASSERT_TRUE(TapWhenShown(kBuy));
       EXPECT_EQ(LevelOf(WeaponName::MP5), 0);
     }
+    ASSERT_NO_FATAL_FAILURE(UpgradeWithTheCash());
     ASSERT_TRUE(Play());
-    ASSERT_TRUE(driver->FightUntil(GameState::WonLevel, true, kMaxFight)) << "not won in three minutes";
+    ASSERT_TRUE(FightToTheWin()) << "not won in three minutes of play and " << kMaxRevives << " revive";
     LiftFinger();
     auto& won = root->container().Resolve<game::WonWindowViewModel>();
     ASSERT_TRUE(driver->StepUntil([&] { return won.IsOpend.Value(); }, kMaxWait));
