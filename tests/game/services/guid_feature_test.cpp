@@ -173,8 +173,12 @@ TEST_P(GuideStarts, OnlyOnItsLevelOfTheFirstLoopUntilDone) {
   guides->TryPlayGuid(c.guide, c.onLevel);
   Steps(5);
   EXPECT_EQ(!journal.empty(), c.starts);
-  if (c.starts) EXPECT_EQ(Progress(c.guide).StepId, 1) << "started over at the first step";
-  if (c.mp5Owned) EXPECT_TRUE(Progress(c.guide).IsDone);
+  if (c.starts) {
+    EXPECT_EQ(Progress(c.guide).StepId, 1) << "started over at the first step";
+  }
+  if (c.mp5Owned) {
+    EXPECT_TRUE(Progress(c.guide).IsDone);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
