@@ -37,7 +37,6 @@ class ConditionNode final : public Node {
  private:
   friend class Graph;
   Status Run(bool) override { return task_->OnCheck() ? Status::Success : Status::Failure; }
-  bool AnswerTraced();
   std::unique_ptr<ConditionTaskBase> task_;
   bool fromParameters_;
 };
@@ -90,7 +89,10 @@ inline bool ConditionNode::Answer() {
     return e.steps[e.at++].answer;
   }
   if (!e.steady) return task_->OnCheck();  // the trace goes unused
-  return AnswerTraced();
+  const uint32_t writes = fromParameters_ ? WritesTo(task_->bound_) : 0;
+  const bool answer = task_->OnCheck();
+  e.Trace({task_.get(), nullptr, writes, answer, fromParameters_});
+  return answer;
 }
 
 }  // namespace engine::graph

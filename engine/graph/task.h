@@ -62,7 +62,11 @@ class ActionTaskBase : public Task {
   // Ends the current run with success or failure; from one of the task's own steps or from a callback
   // later (a load finishing). OnStop follows once the calling step returns. Ignored when not running, so
   // a late callback after an interruption changes nothing.
-  void EndAction(bool success);
+  void EndAction(bool success) {
+    if (state_ != State::Running) return;
+    state_ = success ? State::Succeeded : State::Failed;
+    StopOrLeavePending();
+  }
   bool isRunning() const { return state_ == State::Running; }
 
  protected:
@@ -79,7 +83,12 @@ class ActionTaskBase : public Task {
     state_ = State::Running;
     if (!(skip_ & kExecute)) ExecuteStep();
   }
-  void ExecuteStep();
+  void ExecuteStep() {
+    inStep_ = true;
+    OnExecute();
+    inStep_ = false;
+    if (stopPending_) StopAfterStep();
+  }
   void Update() {
     if (state_ != State::Running || (skip_ & kUpdate)) return;
     inStep_ = true;
@@ -97,12 +106,20 @@ class ActionTaskBase : public Task {
     const bool wasRunning = state_ == State::Running;
     state_ = State::Idle;
     if (!wasRunning) return;
+    StopOrLeavePending();
+  }
+  // OnStop now, or once the running step returns.
+  void StopOrLeavePending() {
     if (inStep_)
       stopPending_ = true;
     else
       Stop();
   }
-  void StopAfterStep();  // the OnStop an EndAction inside a step left for after it
+  // The OnStop an EndAction inside a step left for after it.
+  void StopAfterStep() {
+    stopPending_ = false;
+    Stop();
+  }
   State state_ = State::Idle;
   bool inStep_ = false;
   bool stopPending_ = false;
