@@ -165,7 +165,7 @@ TEST_F(GlScreens, TheMenuALevelInPlayTheWonWindowTheShopAndTheLostWindow) {
   // Won, by stepping out and aiming at each enemy.
   render.SetRenderer(nullptr);
   ASSERT_TRUE(driver.FightUntil(game::GameState::WonLevel, true, 180 * 30)) << "not won in three minutes";
-  if (driver.hand().holding()) driver.pointer().Release();
+  driver.hand().Lift();
   drawn(45);
   {
     const test::Shot shot = Capture("won");

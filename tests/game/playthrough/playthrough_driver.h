@@ -71,9 +71,7 @@ class PlaythroughDriver {
   }
   // A finger still down from the fight lifts before the windows are tapped.
   void LiftFinger() {
-    if (!hand_.holding()) return;
-    pointer_->Release();
-    Step();
+    if (hand_.Lift()) Step();
   }
 
   void Step(int frames = 1) {

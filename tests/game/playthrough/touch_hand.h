@@ -2,7 +2,8 @@
 // A player's hand on a phone, one frame at a time: a press on the HUD's go-to-aim area steps out of cover,
 // a drag turns the aim camera onto a target (the touch weapon fires by itself while the camera's centre
 // rests on something it can hurt), and the finger lifts once the player is on its way back to cover. The eye
-// picks the first living enemy in plain view from the camera, as a player picks what they can see.
+// keeps to the enemy it shot at while it stays in plain view from the camera, else picks the first living
+// one in view, as a player picks what they can see.
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -43,11 +44,16 @@ class TouchHand {
     if (!player) return Idle();
     const game::CharacterStateType state = player->StateSystem->CurrentStateType();
     if (!holding_) {
+      // In cover, the press on the aim area steps out; already out in aim without a finger down (a revive
+      // keeps the aim), a finger put down on the open screen where the hidden area was grips the look again.
       engine::Object* area = RootObject(kAimArea);
-      if (state != game::CharacterStateType::InCover || !area || !area->activeInHierarchy()) return Idle();
+      const bool stepOut = state == game::CharacterStateType::InCover && area && area->activeInHierarchy();
+      const bool regrip = lifted_ && state == game::CharacterStateType::Aim;
+      if (!area || (!stepOut && !regrip)) return Idle();
       pointer_ = engine::ui::RectOf(*area).ComputeScreenRect().center();
       script_.Press(pointer_);
       holding_ = true;
+      lifted_ = false;
       return;
     }
     if (state != game::CharacterStateType::Aim) {
@@ -56,7 +62,8 @@ class TouchHand {
       return;
     }
     const engine::Transform* camera = player->CameraSystem->GetCameraTransform();
-    const game::EnemyFacade* target = aim && camera ? Target(level, camera->position()) : nullptr;
+    if (aim && camera) aimedAt_ = Target(level, camera->position());
+    const game::EnemyFacade* target = aim && camera ? aimedAt_.Get() : nullptr;
     if (!target) return Idle();
     // Nobody in view for a while: back into cover rather than stand out under fire.
     unseen_ = InView(*target, camera->position()) ? 0 : unseen_ + 1;
@@ -77,6 +84,14 @@ class TouchHand {
   }
 
   bool holding() const { return holding_; }
+  // The finger off the screen (a window to tap opens); whether it was down.
+  bool Lift() {
+    if (!holding_) return false;
+    script_.Release();
+    holding_ = false;
+    lifted_ = true;
+    return true;
+  }
 
  private:
   void Idle() { script_.Idle(); }
@@ -84,14 +99,18 @@ class TouchHand {
     engine::Scene* root = engine::Frame().scenes.GetSceneByName("_Root");
     return root ? root->Find(path) : nullptr;
   }
-  // The first living enemy in view, else the first living one (the eye waits for it to show).
-  const game::EnemyFacade* Target(const game::Level& level, glm::vec3 eye) const {
-    const game::EnemyFacade* first = nullptr;
+  // The enemy shot at last while it stays in view (a player finishes what they hurt), else the first living
+  // one in view, else the first living one (the eye waits for it to show).
+  engine::Ref<game::EnemyFacade> Target(const game::Level& level, glm::vec3 eye) const {
+    const auto alive = [](const game::EnemyFacade* e) {
+      return e && !e->StatsSystem->IsKilled() && e->Model->ShootToPoint();
+    };
+    if (alive(aimedAt_.Get()) && InView(*aimedAt_.Get(), eye)) return aimedAt_;
+    engine::Ref<game::EnemyFacade> first;
     for (const auto& enemy : level.SpawnedEnemies) {
-      const game::EnemyFacade* e = enemy.Get();
-      if (!e || e->StatsSystem->IsKilled() || !e->Model->ShootToPoint()) continue;
-      if (InView(*e, eye)) return e;
-      if (!first) first = e;
+      if (!alive(enemy.Get())) continue;
+      if (InView(*enemy.Get(), eye)) return enemy;
+      if (!first.Get()) first = enemy;
     }
     return first;
   }
@@ -110,6 +129,8 @@ class TouchHand {
   float degreesPerPixel_;
   glm::vec2 pointer_{0.0f};
   bool holding_ = false;
+  bool lifted_ = false;  // lifted by Lift, not by the hand's own way back into cover
+  engine::Ref<game::EnemyFacade> aimedAt_;
   int unseen_ = 0;
 };
 

@@ -130,11 +130,7 @@ struct WholeGame : test::LevelPlay {
 
 }  // namespace
 
-// Disabled: with the won cash spent on upgrades and one revive a level, the touch hand still loses the
-// eighth level's last wave (a hand aiming at heads gets to the ninth). There, an enemy stepped out beside the
-// tall block at cover "Enemy_4_5" shoots the player while the drag leaves the camera turned 10° of the 21° it
-// needs, so the player never hits it. Enable it once the hand (or the level) lets the player hit what shoots.
-TEST_F(WholeGame, DISABLED_EveryLevelWonInOrderFromAFreshSaveThenTheWrapToTheFirst) {
+TEST_F(WholeGame, EveryLevelWonInOrderFromAFreshSaveThenTheWrapToTheFirst) {
   BootGame();
   const int levels = static_cast<int>(game::CountLevelScenes());
   ASSERT_EQ(levels, 10);
