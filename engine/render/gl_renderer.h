@@ -55,8 +55,8 @@ class GlRenderer : public Renderer {
   };
   struct SolidProgram {
     GLuint id = 0;
-    GLint model, normal, viewProjection, color, alpha, unlit, eye, toLight, lightColor, skyAmbient,
-        groundAmbient, fogColor, fog;
+    GLint model, normal, viewProjection, color, unlit, eye, toLight, lightColor, skyAmbient, groundAmbient,
+        fogColor, fog;
   };
   struct SkyProgram {
     GLuint id = 0;

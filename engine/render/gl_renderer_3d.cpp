@@ -64,7 +64,6 @@ void GlRenderer::DrawSolid(const Solid& s, bool viewMirrors, int& bound, GLenum&
   glUniformMatrix4fv(solid_.model, 1, GL_FALSE, glm::value_ptr(s.model));
   glUniformMatrix3fv(solid_.normal, 1, GL_FALSE, glm::value_ptr(normal));
   glUniform4f(solid_.color, s.color.r, s.color.g, s.color.b, s.color.a);
-  glUniform1f(solid_.alpha, s.color.a);
   glUniform1i(solid_.unlit, s.unlit ? 1 : 0);
   glDrawArrays(GL_TRIANGLES, 0, meshes_[shape].count);
 }
@@ -81,6 +80,7 @@ void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
+  // A plane is one-sided and the rest are closed; only the plane shows its back, as nothing.
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
@@ -123,7 +123,6 @@ void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
   }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  // A plane is one-sided and the rest are closed; only the plane shows its back, as nothing.
   for (const Solid& s : solids) {
     if (drawable(s) && s.color.a < 1) DrawSolid(s, viewMirrors, bound, front);
   }

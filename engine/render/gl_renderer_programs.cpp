@@ -60,7 +60,6 @@ bool GlRenderer::InitPrograms() {
   solid_.viewProjection = at(solid_.id, "uViewProjection");
   solid_.normal = at(solid_.id, "uNormal");
   solid_.color = at(solid_.id, "uColor");
-  solid_.alpha = at(solid_.id, "uAlpha");
   solid_.unlit = at(solid_.id, "uUnlit");
   solid_.eye = at(solid_.id, "uEye");
   solid_.toLight = at(solid_.id, "uToLight");

@@ -37,14 +37,14 @@ void main() {
 inline constexpr const char* kSolidFragment = R"(#version 330 core
 in vec3 vWorld;
 flat in vec3 vLit;
-uniform float uAlpha;
+uniform vec4 uColor;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, end
 out vec4 oColor;
 void main() {
   float fog = smoothstep(uFog.x, uFog.y, length(uEye - vWorld));
-  oColor = vec4(mix(vLit, uFogColor, fog), uAlpha);
+  oColor = vec4(mix(vLit, uFogColor, fog), uColor.a);
 }
 )";
 
