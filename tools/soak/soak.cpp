@@ -3,7 +3,8 @@
 // level the hand does not aim, and loses), then a tap on the won window's claim or the lost window's
 // restart, which unload the level and load the next one, or the same, behind the menu. Prints the outcome and
 // the resident memory after each cycle (for scripts/soak) and exits non-zero when a cycle does not come
-// round.
+// round. Between levels the won cash goes on upgrades of the selected weapon, as a player spends it, so
+// the cycles go on through the later levels and the wrap instead of losing one of them over and over.
 //   hc_soak [cycles]      default 200; its own data folder under the temporary folder
 #include <unistd.h>
 
@@ -24,9 +25,13 @@
 #include "game/flow/level_feature.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
+#include "game/ui/shop/weapons_upgrade_window_view_model.h"
 #include "tests/game/playthrough/playthrough_driver.h"
+#include "tests/game/playthrough/screen_paths.h"
 
 namespace {
+
+using namespace test::screen;
 
 constexpr float kDt = 1.0f / 30;
 constexpr int kMaxFrames = 30 * 180;  // three minutes for anything to happen
@@ -74,6 +79,21 @@ struct Outcome {
   }
 };
 
+// The selected weapon upgraded in the shop as often as the cash pays for (without the cash an upgrade would
+// play an advertisement instead).
+void UpgradeWithTheCash(Game& game) {
+  auto& shop = game.Get<game::WeaponsUpgradeWindowViewModel>();
+  const auto affordable = [&] { return !shop.IsMaxUpgrade.Value() && shop.HaveCashToUpgrade.Value(); };
+  test::PlaythroughDriver& d = game.driver();
+  if (!affordable()) return;
+  if (!d.Shown(kUpgrade)) {
+    d.Tap(kWeaponsTab);
+    d.Step(30);
+  }
+  for (int taps = 0; taps < 50 && affordable(); ++taps)
+    if (!d.TapWhenShown(kUpgrade, 30)) return;
+}
+
 // One cycle from the menu of a level to the menu of the next (or the same, after a loss).
 Outcome Cycle(Game& game, bool aim) {
   Outcome out;
@@ -82,17 +102,18 @@ Outcome Cycle(Game& game, bool aim) {
   // A guide's circle stands over the control it asks for: a tap on it follows the guide (an upgrade, a
   // purchase through its popup) until it is done.
   d.Step(30);
-  for (int taps = 0; taps < 4 && d.Shown("Canvas/GuidWindow/Circle"); ++taps) {
+  for (int taps = 0; taps < 4 && d.Shown(kGuide); ++taps) {
     d.Step(30);  // the circle settles
-    d.Tap("Canvas/GuidWindow/Circle");
+    d.Tap(kGuide);
     d.Step(30);
   }
+  UpgradeWithTheCash(game);
   // The shop replaces the main menu after the first start: its battle tab leads back to the play button.
-  if (!d.Shown("Canvas/MainMenuWindow/PlayButton")) {
-    d.Tap("Canvas/MenuOverlayWindow/TopBar/BattleTabButton");
+  if (!d.Shown(kPlay)) {
+    d.Tap(kBattleTab);
     d.Step(30);
   }
-  if (!d.Tap("Canvas/MainMenuWindow/PlayButton")) return out.Failed("no play button");
+  if (!d.Tap(kPlay)) return out.Failed("no play button");
   if (!d.WaitForState(game::GameState::StartLevel, 10)) return out.Failed("Play did not start the level");
   // A losing player has a fifth of its health, so the enemies finish it in seconds instead of minutes.
   if (!aim && d.Level() && d.Level()->SpanwedPlayerFacade)
@@ -109,8 +130,7 @@ Outcome Cycle(Game& game, bool aim) {
   if (!won && d.State() != game::GameState::LoseLevel) return out.Failed("neither won nor lost in time");
   if (d.hand().holding()) d.pointer().Release();
   // The window's button: the reward claimed once, or the restart.
-  const char* button =
-      won ? "Canvas/WonWindow/Panel/NoThanksButton" : "Canvas/LoseWindow/Panel/NoThanksButton";
+  const char* button = won ? kClaim : kRestart;
   if (!d.StepUntil([&] { return d.Shown(button) != nullptr; }, kMaxFrames))
     return out.Failed("the won or lost window did not show");
   d.Step(30);  // its tweens
