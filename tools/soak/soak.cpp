@@ -72,6 +72,7 @@ struct Outcome {
   const char* end = nullptr;  // "won" or "lost"; null when the cycle did not come round
   int level = 0;              // the level played, 1-based
   float seconds = 0;          // of play
+  bool revived = false;
   const char* why = "the next menu did not show";
   Outcome& Failed(const char* reason) {
     why = reason;
@@ -118,17 +119,27 @@ Outcome Cycle(Game& game, bool aim) {
   // A losing player has a fifth of its health, so the enemies finish it in seconds instead of minutes.
   if (!aim && d.Level() && d.Level()->SpanwedPlayerFacade)
     d.Level()->SpanwedPlayerFacade->StatsSystem->Stats().SetStatValue(game::CharacterStatType::CurrentHp, 60);
+  // An aiming player takes the lost window's revive once a level (after its advertisement), as the
+  // whole-game test does; the second loss ends the cycle with a restart.
+  const auto ended = [&] {
+    return d.State() == game::GameState::WonLevel || d.State() == game::GameState::LoseLevel;
+  };
   int frames = 0;
-  for (; frames < kMaxFrames && d.State() != game::GameState::WonLevel &&
-         d.State() != game::GameState::LoseLevel;
-       ++frames) {
-    if (game::Level* level = d.Level()) d.hand().Play(*level, aim);
-    d.Step();
+  for (int revives = 0; frames < kMaxFrames; ++revives) {
+    const int64_t before = d.Frames();
+    d.FightUntil(ended, aim, kMaxFrames - frames);
+    frames += static_cast<int>(d.Frames() - before);
+    if (d.State() != game::GameState::LoseLevel || !aim || revives == 1) break;
+    d.LiftFinger();
+    if (!d.TapWhenShown(kRevive, kMaxFrames) ||
+        !d.StepUntil([&] { return !d.Shown(kLost) && d.State() == game::GameState::RunLevel; }, kMaxFrames))
+      return out.Failed("the revive did not bring the level back");
+    out.revived = true;
   }
   const bool won = d.State() == game::GameState::WonLevel;
   out.seconds = static_cast<float>(frames) * kDt;
   if (!won && d.State() != game::GameState::LoseLevel) return out.Failed("neither won nor lost in time");
-  if (d.hand().holding()) d.pointer().Release();
+  d.LiftFinger();
   // The window's button: the reward claimed once, or the restart.
   const char* button = won ? kClaim : kRestart;
   if (!d.StepUntil([&] { return d.Shown(button) != nullptr; }, kMaxFrames))
@@ -162,8 +173,8 @@ int main(int argc, char** argv) {
         failed = 1;
         break;
       }
-      std::printf("cycle %d resident_MB %.1f Level_%d %s after %.0f s\n", c, ResidentMegabytes(),
-                  outcome.level, outcome.end, outcome.seconds);
+      std::printf("cycle %d resident_MB %.1f Level_%d %s after %.0f s%s\n", c, ResidentMegabytes(),
+                  outcome.level, outcome.end, outcome.seconds, outcome.revived ? ", revived once" : "");
       std::fflush(stdout);
     }
   }

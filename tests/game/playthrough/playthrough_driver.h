@@ -74,6 +74,7 @@ class PlaythroughDriver {
     if (hand_.Lift()) Step();
   }
 
+  int64_t Frames() const { return loop_.context().time.frameCount; }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) loop_.Step(dt_);
   }
