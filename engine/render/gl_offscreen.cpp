@@ -4,10 +4,10 @@
 
 namespace engine::render {
 
-void GlOffscreen::Resize(glm::ivec2 newSize) {
+bool GlOffscreen::Resize(glm::ivec2 newSize) {
   if (!framebuffer) glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  if (newSize == size) return;
+  if (newSize == size) return false;
   size = newSize;
   if (!color) glGenRenderbuffers(1, &color);
   if (!depth) glGenRenderbuffers(1, &depth);
@@ -17,6 +17,7 @@ void GlOffscreen::Resize(glm::ivec2 newSize) {
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  return true;
 }
 
 void GlOffscreen::Release() {

@@ -13,8 +13,8 @@ struct GlOffscreen {
   GLuint framebuffer = 0, color = 0, depth = 0;
   glm::ivec2 size{0, 0};
 
-  // Leaves the framebuffer bound.
-  void Resize(glm::ivec2 newSize);
+  // Leaves the framebuffer bound. True when the buffers were made anew (their pixels are undefined).
+  bool Resize(glm::ivec2 newSize);
   void Release();
 };
 

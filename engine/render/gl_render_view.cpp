@@ -30,7 +30,7 @@ bool GlRenderer::RenderView(const View& view, std::span<const Solid> solids, con
   View flat = view;
   flat.viewport = {0, 0, size.x, size.y};
   flat.clearColor = false;  // the background stays flat: no sky over it
-  Draw3D(flat, solids);
+  DrawView(flat, solids, {{0, 0}, size});
   ReadTopDown(viewTarget_.framebuffer, size, rgba);
   frameSize_ = frameSize;
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));

@@ -9,7 +9,7 @@
 #include "engine/render/shape_mesh.h"
 
 // The backend's life and frame: creation, buffers, the offscreen target, textures and capture. Its
-// programs, its 3D pass and its overlay pass are in files of their own.
+// programs, its 3D pass, its overlay pass and what a frame redraws are in files of their own.
 namespace engine::render {
 
 using gl::Look;
@@ -38,8 +38,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(SDL_Window* window, const std::st
 
 GlRenderer::GlRenderer(SDL_Window* window, std::unique_ptr<GlyphAtlas> atlas)
     : window_(window), atlas_(std::move(atlas)) {
-  vertices_.reserve(6 * 512);
-  batches_.reserve(32);
+  for (FrameRecord* r : {&frame_, &last_}) {
+    r->views.reserve(4);
+    r->solids.reserve(256);
+    r->vertices.reserve(6 * 512);
+    r->batches.reserve(32);
+  }
   lines_.reserve(16);
 }
 
@@ -47,6 +51,9 @@ bool GlRenderer::Init() {
   if (!InitPrograms()) return false;
   for (Shape shape : {Shape::Box, Shape::Plane, Shape::Sphere, Shape::Capsule, Shape::Cylinder}) {
     const std::vector<glm::vec3> triangles = BuildShapeMesh(shape);
+    ShapeBox& box = shapeBoxes_[static_cast<size_t>(shape)];
+    box = {triangles.front(), triangles.front()};
+    for (const glm::vec3& p : triangles) box = {glm::min(box.min, p), glm::max(box.max, p)};
     // Position and facet normal per vertex: the facet is lit once, not per pixel.
     std::vector<glm::vec3> vertices;
     vertices.reserve(triangles.size() * 2);
@@ -132,24 +139,29 @@ glm::ivec2 GlRenderer::screenSize() const {
 void GlRenderer::Begin() {
   atlas_->BeginFrame();
   frameSize_ = screenSize();
-  target_.Resize(frameSize_);
-  glViewport(0, 0, frameSize_.x, frameSize_.y);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(Look::kNoCamera.r, Look::kNoCamera.g, Look::kNoCamera.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);  // each 3D view clears the depth of its own rectangle
-  vertices_.clear();
-  batches_.clear();
+  frame_.size = frameSize_;
+  frame_.views.clear();
+  frame_.solids.clear();
+  frame_.vertices.clear();
+  frame_.batches.clear();
+}
+
+void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
+  frame_.views.push_back({view, frame_.solids.size(), solids.size()});
+  frame_.solids.insert(frame_.solids.end(), solids.begin(), solids.end());
 }
 
 void GlRenderer::End() {
-  FlushOverlay();
+  FrameDamage damage = Damage();
+  if (target_.Resize(frameSize_)) damage.All();  // a new target holds no last frame
+  if (!damage.none()) DrawFrame(damage.rects());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, frameSize_.x, frameSize_.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   SDL_GL_SwapWindow(window_);
+  std::swap(frame_, last_);
 }
 
 TextureId GlRenderer::LoadTexture(const std::string& path) {

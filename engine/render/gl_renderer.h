@@ -8,6 +8,7 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include "engine/render/frame_damage.h"
 #include "engine/render/gl_offscreen.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/renderer.h"
@@ -15,9 +16,12 @@
 
 namespace engine::render {
 
-// The OpenGL 3.3 core backend, drawing into the window whose context is current. A frame is drawn into
-// an offscreen target the size of the window's drawable, then shown; that target is what Capture reads,
-// so the last finished frame stays readable after the swap. Destroy it before the window's context.
+// The OpenGL 3.3 core backend, drawing into the window whose context is current. A frame's views, solids
+// and overlay are gathered until End, then drawn into an offscreen target the size of the window's
+// drawable and shown; that target is what Capture reads, so the last finished frame stays readable after
+// the swap. The target keeps the last frame, so End redraws only the pixels that what was gathered changed
+// (software GL spends a core on a full redraw of a menu where only a figure breathes). Destroy it before
+// the window's context.
 class GlRenderer : public Renderer {
  public:
   // Null (logged) when GLEW cannot load OpenGL 3.3 for the current context. Throws std::runtime_error
@@ -53,6 +57,18 @@ class GlRenderer : public Renderer {
     GLuint texture;  // 0 until a textured quad joins it
     size_t first, count;
   };
+  struct ViewRecord {
+    View view;
+    size_t first, count;  // its solids in FrameRecord::solids
+  };
+  // What one frame draws, kept to compare the next frame with.
+  struct FrameRecord {
+    glm::ivec2 size{0, 0};
+    std::vector<ViewRecord> views;
+    std::vector<Solid> solids;
+    std::vector<OverlayVertex> vertices;
+    std::vector<Batch> batches;
+  };
   struct SolidProgram {
     GLuint id = 0;
     GLint model, normal, viewProjection, color, unlit, eye, toLight, lightColor, skyAmbient, groundAmbient,
@@ -71,10 +87,17 @@ class GlRenderer : public Renderer {
   bool Init();
   // Links the three programs and finds their uniforms; false (logged) when one does not build.
   bool InitPrograms();
+  // The pixels where this frame differs from the last one drawn into the target.
+  FrameDamage Damage() const;
+  // The gathered frame, within the rectangles (the rest of the target keeps the last frame).
+  void DrawFrame(std::span<const PixelRect> rects);
+  void DrawView(const View& view, std::span<const Solid> solids, const PixelRect& clip);
+  void Scissor(const PixelRect& r);  // top-down pixels, as a view's viewport
   void DrawSky(const View& view);
   void DrawSolid(const Solid& s, bool viewMirrors, int& bound, GLenum& front);
   void PushQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, const Color& color, float kind, GLuint texture);
-  void FlushOverlay();
+  void UploadOverlay();  // the new glyphs and the frame's quads
+  void DrawOverlay();
 
   SDL_Window* window_;
   std::unique_ptr<GlyphAtlas> atlas_;  // its glyph cache fills while measuring too
@@ -89,8 +112,9 @@ class GlRenderer : public Renderer {
   GlOffscreen target_;          // the window's frame
   GlOffscreen viewTarget_;      // one camera drawn alone (RenderView)
   glm::ivec2 frameSize_{0, 0};  // of the frame being drawn
-  std::vector<OverlayVertex> vertices_;
-  std::vector<Batch> batches_;
+  FrameRecord frame_;           // being gathered
+  FrameRecord last_;            // what the target holds
+  ShapeBoxes shapeBoxes_{};
   std::vector<GLuint> textures_;                        // TextureId - 1 → GL name
   std::vector<std::pair<float, const Solid*>> opaque_;  // a view's opaque solids, nearest first
   std::unordered_map<std::string, TextureId> texturesByPath_;

@@ -68,14 +68,14 @@ void GlRenderer::DrawSolid(const Solid& s, bool viewMirrors, int& bound, GLenum&
   glDrawArrays(GL_TRIANGLES, 0, meshes_[shape].count);
 }
 
-void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
+void GlRenderer::DrawView(const View& view, std::span<const Solid> solids, const PixelRect& clip) {
   glm::ivec4 vp = view.viewport;
   if (vp.z <= 0 || vp.w <= 0) vp = {0, 0, frameSize_.x, frameSize_.y};
+  const PixelRect drawn = PixelRect{{vp.x, vp.y}, {vp.x + vp.z, vp.y + vp.w}}.Intersect(clip);
+  if (drawn.empty()) return;
   // The view's rectangle is top-down; GL's is bottom-up.
-  const GLint y = frameSize_.y - (vp.y + vp.w);
-  glViewport(vp.x, y, vp.z, vp.w);
-  glScissor(vp.x, y, vp.z, vp.w);
-  glEnable(GL_SCISSOR_TEST);
+  glViewport(vp.x, frameSize_.y - (vp.y + vp.w), vp.z, vp.w);
+  Scissor(drawn);
   glClear(GL_DEPTH_BUFFER_BIT);
 
   glEnable(GL_DEPTH_TEST);
@@ -102,9 +102,12 @@ void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
   // fills what they leave; see-through solids go last, blended, in the order given.
   // A mirroring matrix turns the winding around, so the front face follows the sign of the determinant.
   const bool viewMirrors = glm::determinant(glm::mat3(view.view)) < 0;
-  const auto drawable = [](const Solid& s) {
+  // Redrawing part of the frame, a solid whose picture lies wholly outside that part is left out.
+  const bool part = drawn.min != glm::ivec2(vp.x, vp.y) || drawn.max != glm::ivec2(vp.x + vp.z, vp.y + vp.w);
+  const auto drawable = [&](const Solid& s) {
     const int shape = static_cast<int>(s.shape);
-    return shape >= 0 && shape < 5 && s.color.a > 0;
+    return shape >= 0 && shape < 5 && s.color.a > 0 &&
+           (!part || !SolidFootprint(view, frameSize_, s, shapeBoxes_).Intersect(drawn).empty());
   };
   opaque_.clear();
   for (const Solid& s : solids) {
@@ -129,6 +132,11 @@ void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
   glViewport(0, 0, frameSize_.x, frameSize_.y);
+}
+
+void GlRenderer::Scissor(const PixelRect& r) {
+  glScissor(r.min.x, frameSize_.y - r.max.y, r.max.x - r.min.x, r.max.y - r.min.y);
+  glEnable(GL_SCISSOR_TEST);
 }
 
 }  // namespace engine::render

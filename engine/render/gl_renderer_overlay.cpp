@@ -8,15 +8,16 @@ namespace engine::render {
 
 void GlRenderer::PushQuad(glm::vec2 min, glm::vec2 max, glm::vec4 uv, const Color& c, float kind,
                           GLuint texture) {
-  if (batches_.empty() || (texture && batches_.back().texture && batches_.back().texture != texture))
-    batches_.push_back({texture, vertices_.size(), 0});
-  Batch& b = batches_.back();
+  if (frame_.batches.empty() ||
+      (texture && frame_.batches.back().texture && frame_.batches.back().texture != texture))
+    frame_.batches.push_back({texture, frame_.vertices.size(), 0});
+  Batch& b = frame_.batches.back();
   if (texture) b.texture = texture;
   const OverlayVertex tl{min.x, min.y, uv.x, uv.y, c.r, c.g, c.b, c.a, kind};
   const OverlayVertex tr{max.x, min.y, uv.z, uv.y, c.r, c.g, c.b, c.a, kind};
   const OverlayVertex bl{min.x, max.y, uv.x, uv.w, c.r, c.g, c.b, c.a, kind};
   const OverlayVertex br{max.x, max.y, uv.z, uv.w, c.r, c.g, c.b, c.a, kind};
-  vertices_.insert(vertices_.end(), {tl, bl, br, tl, br, tr});
+  frame_.vertices.insert(frame_.vertices.end(), {tl, bl, br, tl, br, tr});
   b.count += 6;
 }
 
@@ -64,7 +65,7 @@ glm::vec2 GlRenderer::MeasureText(std::string_view text, float pixelSize, float 
   return {width, atlas.LineHeight(pixelSize) * static_cast<float>(lines_.size())};
 }
 
-void GlRenderer::FlushOverlay() {
+void GlRenderer::UploadOverlay() {
   if (atlas_->dirtyTop() < atlas_->dirtyBottom()) {
     const int n = atlas_->atlasSize(), top = atlas_->dirtyTop(), rows = atlas_->dirtyBottom() - top;
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
@@ -73,17 +74,22 @@ void GlRenderer::FlushOverlay() {
                     atlas_->pixels().data() + static_cast<size_t>(top) * n);
     atlas_->ClearDirty();
   }
-  if (vertices_.empty()) return;
+  if (frame_.vertices.empty()) return;
   glBindVertexArray(overlayVao_);
   glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
-  const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(OverlayVertex));
-  if (vertices_.size() > overlayCapacity_) {
-    overlayCapacity_ = vertices_.capacity();
+  const auto bytes = static_cast<GLsizeiptr>(frame_.vertices.size() * sizeof(OverlayVertex));
+  if (frame_.vertices.size() > overlayCapacity_) {
+    overlayCapacity_ = frame_.vertices.capacity();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlayCapacity_ * sizeof(OverlayVertex)), nullptr,
                  GL_STREAM_DRAW);
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, frame_.vertices.data());
+  glBindVertexArray(0);
+}
 
+void GlRenderer::DrawOverlay() {
+  if (frame_.vertices.empty()) return;
+  glBindVertexArray(overlayVao_);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -95,7 +101,7 @@ void GlRenderer::FlushOverlay() {
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, atlasTexture_);
   glActiveTexture(GL_TEXTURE0);
-  for (const Batch& b : batches_) {
+  for (const Batch& b : frame_.batches) {
     glBindTexture(GL_TEXTURE_2D, b.texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
   }
