@@ -103,6 +103,7 @@ bool GlRenderer::Init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   atlas_->ClearDirty();
 
+  frontCopy_ = GlFrontCopy::ForCurrentContext();
   target_.Resize(screenSize());
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -152,15 +153,27 @@ void GlRenderer::Draw3D(const View& view, std::span<const Solid> solids) {
 }
 
 void GlRenderer::End() {
+  // A frame at a new size goes offscreen and is swapped in: the swap makes the driver take the window's
+  // new size for its back buffer, which copying to the front alone never does.
+  const bool copy = frontCopy_ && frameSize_ == last_.size;
   FrameDamage damage = Damage();
-  if (target_.Resize(frameSize_)) damage.All();  // a new target holds no last frame
+  if (copy)
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  else if (target_.Resize(frameSize_))
+    damage.All();                         // a new target holds no last frame
+  if (copy != lastCopied_) damage.All();  // the last frame is in the other buffer
   if (!damage.none()) DrawFrame(damage.rects());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, frameSize_.x, frameSize_.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  SDL_GL_SwapWindow(window_);
+  if (copy) {
+    frontCopy_.Show(frameSize_);
+  } else {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, frameSize_.x, frameSize_.y, 0, 0, frameSize_.x, frameSize_.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SDL_GL_SwapWindow(window_);
+  }
+  lastCopied_ = copy;
   std::swap(frame_, last_);
 }
 
@@ -191,9 +204,10 @@ TextureId GlRenderer::LoadTexture(const std::string& path) {
 }
 
 bool GlRenderer::Capture(std::vector<uint8_t>& rgba, int& width, int& height) {
-  width = target_.size.x;
-  height = target_.size.y;
-  ReadTopDown(target_.framebuffer, target_.size, rgba);
+  const glm::ivec2 size = lastCopied_ ? last_.size : target_.size;
+  width = size.x;
+  height = size.y;
+  ReadTopDown(lastCopied_ ? 0 : target_.framebuffer, size, rgba);
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // what the window shows has no transparency
   return glGetError() == GL_NO_ERROR;
 }

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "engine/render/frame_damage.h"
+#include "engine/render/gl_front_copy.h"
 #include "engine/render/gl_offscreen.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/renderer.h"
@@ -17,11 +18,14 @@
 namespace engine::render {
 
 // The OpenGL 3.3 core backend, drawing into the window whose context is current. A frame's views, solids
-// and overlay are gathered until End, then drawn into an offscreen target the size of the window's
-// drawable and shown; that target is what Capture reads, so the last finished frame stays readable after
-// the swap. The target keeps the last frame, so End redraws only the pixels that what was gathered changed
-// (software GL spends a core on a full redraw of a menu where only a figure breathes). Destroy it before
-// the window's context.
+// and overlay are gathered until End, then drawn where they differ from the last frame, which the backend
+// keeps (software GL spends a core on a whole redraw of a menu where only a figure breathes and clouds
+// drift). Where the swap does not wait for the display, the frame is drawn into the window's back buffer
+// and copied to the front without a swap, so that buffer keeps it (GlFrontCopy); elsewhere, and for the
+// first frame at a new size, it is drawn into an offscreen target the size of the window's drawable,
+// copied into the window and swapped. What
+// keeps the frame is what Capture reads, so the last finished frame stays readable after it is shown.
+// Destroy the backend before the window's context.
 class GlRenderer : public Renderer {
  public:
   // Null (logged) when GLEW cannot load OpenGL 3.3 for the current context. Throws std::runtime_error
@@ -109,7 +113,9 @@ class GlRenderer : public Renderer {
   GLuint overlayVao_ = 0, overlayVbo_ = 0;
   size_t overlayCapacity_ = 0;  // vertices the buffer holds
   GLuint atlasTexture_ = 0;
-  GlOffscreen target_;          // the window's frame
+  GlFrontCopy frontCopy_;       // set: frames of an unchanged size are kept in the window's back buffer
+  bool lastCopied_ = false;     // the last frame is there, not in the offscreen target
+  GlOffscreen target_;          // the window's frame, where the back buffer does not keep it
   GlOffscreen viewTarget_;      // one camera drawn alone (RenderView)
   glm::ivec2 frameSize_{0, 0};  // of the frame being drawn
   FrameRecord frame_;           // being gathered

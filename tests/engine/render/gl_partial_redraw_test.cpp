@@ -82,12 +82,14 @@ TEST(GlPartialRedraw, AFrameRedrawnWhereItChangedEqualsTheFrameDrawnWhole) {
   test::Shot part;
   ASSERT_TRUE(gl->Capture(part.rgba, part.width, part.height));
 
-  // The same world drawn whole: a resize leaves nothing of the last frame to keep.
+  // The same world drawn whole: a resize leaves nothing of the last frame to keep, and the frame after it
+  // (the size settled) is drawn whole where the partial ones were.
   SDL_SetWindowSize(target.window->window, 641, 360);
   SDL_PumpEvents();
   loop.Step(1.0f / 60);
   SDL_SetWindowSize(target.window->window, 640, 360);
   SDL_PumpEvents();
+  loop.Step(1.0f / 60);
   loop.Step(1.0f / 60);
   test::Shot whole;
   ASSERT_TRUE(gl->Capture(whole.rgba, whole.width, whole.height));
