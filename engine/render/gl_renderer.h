@@ -23,9 +23,8 @@ namespace engine::render {
 // drift). Where the swap does not wait for the display, the frame is drawn into the window's back buffer
 // and copied to the front without a swap, so that buffer keeps it (GlFrontCopy); elsewhere, and for the
 // first frame at a new size, it is drawn into an offscreen target the size of the window's drawable,
-// copied into the window and swapped. What
-// keeps the frame is what Capture reads, so the last finished frame stays readable after it is shown.
-// Destroy the backend before the window's context.
+// copied into the window and swapped. What keeps the frame is what Capture reads, so the last finished
+// frame stays readable after it is shown. Destroy the backend before the window's context.
 class GlRenderer : public Renderer {
  public:
   // Null (logged) when GLEW cannot load OpenGL 3.3 for the current context. Throws std::runtime_error
