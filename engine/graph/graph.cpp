@@ -1,6 +1,5 @@
 #include "engine/graph/graph.h"
 
-#include "engine/graph/leaves.h"
 #include "engine/io/reader.h"
 
 namespace engine::graph {
@@ -30,7 +29,7 @@ void Graph::Start() {
     return;
   }
   if (running_) return;
-  root_->Interrupt();
+  InterruptRoot();
   evaluation_.Changed();
   running_ = true;
 }
@@ -43,43 +42,8 @@ void Graph::Stop() {
     return;
   }
   running_ = false;
-  root_->Interrupt();
+  InterruptRoot();
   evaluation_.Changed();
-}
-
-inline bool Graph::RetraceSteadyPath() {
-  Evaluation& e = evaluation_;
-  // No step changes the trace: it is read in place.
-  Evaluation::Step* const steps = e.steps.data();
-  const size_t n = e.steps.size();
-  size_t k = 0;
-  const bool leadSame = WritesTo(e.leadReads) == e.leadWrites;
-  if (leadSame) k = e.lead;
-  for (; k < n; ++k) {
-    Evaluation::Step& step = steps[k];
-    bool same;
-    if (step.action) {
-      ActionTaskBase& task = *step.action;
-      task.Update();
-      same = task.state_ == ActionTaskBase::State::Running;
-    } else {
-      if (step.fromParameters) {
-        // Nothing it reads was written: the same answer, without asking.
-        const uint32_t writes = WritesTo(step.check->bound_);
-        if (writes == step.writes) continue;
-        step.writes = writes;
-      }
-      const bool answer = step.check->OnCheck();
-      same = answer == step.answer;
-      step.answer = answer;
-    }
-    if (!same || e.halt) {
-      e.replay = k + 1;
-      return false;
-    }
-  }
-  if (!leadSame) e.leadWrites = LeadWrites(e);
-  return true;
 }
 
 // Their writes when they answered.
@@ -102,22 +66,14 @@ void Graph::IndexLead() {
   e.leadWrites = LeadWrites(e);
 }
 
-inline void Graph::Evaluate() {
+void Graph::Evaluate() {
   Evaluation& e = evaluation_;
   e.at = 0;
   e.steady = true;
-  root_->Tick();
+  TickRoot();
   e.steps.resize(e.at);
   e.replay = 0;
   if (e.steady) IndexLead();
-}
-
-void Graph::Tick() {
-  if (!running_) return;
-  ticking_ = true;
-  if (!evaluation_.steady || !RetraceSteadyPath()) Evaluate();
-  ticking_ = false;
-  if (evaluation_.halt) Halted();
 }
 
 void Graph::Halted() {
@@ -125,7 +81,7 @@ void Graph::Halted() {
   e.halt = false;
   running_ = restartAfterHalt_;
   restartAfterHalt_ = false;
-  root_->Interrupt();
+  InterruptRoot();
   e.Changed();
 }
 

@@ -43,15 +43,15 @@ class Graph {
  private:
   friend class GraphBuilder;
   struct TaskEntry {
-    Task* task;
-    std::string where;  // "file: /json/path" of the task's node
+    std::unique_ptr<Task> task;  // the nodes point at it
+    std::string where;           // "file: /json/path" of the task's node
     std::string name;
   };
 
   std::string file_;
   std::shared_ptr<Variables> locals_ = std::make_shared<Variables>();
   std::vector<std::shared_ptr<Variables>> bound_;  // blackboards the parameters point into
-  std::unique_ptr<Node> root_;
+  std::vector<Node> nodes_;                        // the tree in pre-order; the root first
   // The steps of the last evaluation again; false at the first that differs (from there the tree is
   // evaluated in full).
   bool RetraceSteadyPath();
@@ -60,6 +60,18 @@ class Graph {
   static uint32_t LeadWrites(const Evaluation& e);
   void Halted();  // a Stop inside the tick takes effect
 
+  // The node walk (graph_nodes.cpp). Tick runs a node once, begun afresh when it was not running;
+  // Interrupt stops the running tasks below it (their OnStop runs), and it begins afresh at its next tick.
+  Status TickRoot();
+  void InterruptRoot();
+  Status TickNode(uint32_t i);
+  Status RunNode(uint32_t i, bool fresh);
+  Status StepAction(ActionTaskBase& task, bool fresh);
+  void InterruptNode(uint32_t i);
+  void AbortNode(uint32_t i);  // stops what runs below a running node
+  bool Holds(const Check& check);
+  bool Answer(const Check& check);  // a check's task asked, through the trace
+
   std::vector<TaskEntry> tasks_;
   Evaluation evaluation_;
   bool running_ = false;
@@ -67,5 +79,49 @@ class Graph {
   bool ticking_ = false;
   bool restartAfterHalt_ = false;
 };
+
+// Inline in the runner's loop: a steady graph's evaluation is its trace again, without a call.
+inline void Graph::Tick() {
+  if (!running_) return;
+  ticking_ = true;
+  if (!evaluation_.steady || !RetraceSteadyPath()) Evaluate();
+  ticking_ = false;
+  if (evaluation_.halt) Halted();
+}
+
+inline bool Graph::RetraceSteadyPath() {
+  Evaluation& e = evaluation_;
+  // No step changes the trace: it is read in place.
+  Evaluation::Step* const steps = e.steps.data();
+  const size_t n = e.steps.size();
+  size_t k = 0;
+  const bool leadSame = WritesTo(e.leadReads) == e.leadWrites;
+  if (leadSame) k = e.lead;
+  for (; k < n; ++k) {
+    Evaluation::Step& step = steps[k];
+    bool same;
+    if (step.action) {
+      ActionTaskBase& task = *step.action;
+      task.Update();
+      same = task.state_ == ActionTaskBase::State::Running;
+    } else {
+      if (step.fromParameters) {
+        // Nothing it reads was written: the same answer, without asking.
+        const uint32_t writes = WritesTo(step.check->bound_);
+        if (writes == step.writes) continue;
+        step.writes = writes;
+      }
+      const bool answer = step.check->OnCheck();
+      same = answer == step.answer;
+      step.answer = answer;
+    }
+    if (!same || e.halt) {
+      e.replay = k + 1;
+      return false;
+    }
+  }
+  if (!leadSame) e.leadWrites = LeadWrites(e);
+  return true;
+}
 
 }  // namespace engine::graph

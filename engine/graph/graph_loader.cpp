@@ -1,8 +1,5 @@
 #include "engine/graph/graph_loader.h"
 
-#include "engine/graph/composites.h"
-#include "engine/graph/decorators.h"
-#include "engine/graph/leaves.h"
 #include "engine/graph/task_fields.h"
 #include "engine/io/reader.h"
 
@@ -18,91 +15,109 @@ class GraphBuilder {
     doc.Get("variables", *graph_.locals_);
     graph_.bound_.push_back(graph_.locals_);
     if (global_) graph_.bound_.push_back(global_);
-    graph_.root_ = Node(doc.Child("root"), false);
+    Node(doc.Child("root"), false);
     doc.FailOnUnreadKeys();
   }
 
  private:
   using Reader = io::Reader;
 
-  std::unique_ptr<graph::Node> Node(const Reader& r, bool guardAllowed) {
-    if (!r.IsObject()) r.Fail("expected a node object");
-    if (!guardAllowed && r.Has("guard"))
+  static void NoGuard(const Reader& r) {
+    if (r.Has("guard"))
       r.Child("guard").Fail("a guard works only on a child of a Sequence, Selector or Parallel");
+  }
+
+  // Appends the node's record and then its subtree's (pre-order); returns the node's index.
+  uint32_t Node(const Reader& r, bool guardAllowed) {
+    if (!r.IsObject()) r.Fail("expected a node object");
+    if (!guardAllowed) NoGuard(r);
     std::string type;
     r.Need("type", type);
-    std::unique_ptr<graph::Node> node;
+    std::vector<graph::Node>& nodes = graph_.nodes_;
+    const auto at = static_cast<uint32_t>(nodes.size());
+    nodes.emplace_back();
+    graph::Node node;  // stored once its subtree is built: building grows the array
     if (type == "Sequence") {
-      node = std::make_unique<Sequence>(Children(r));
+      node.kind = NodeKind::Sequence;
+      Children(r);
     } else if (type == "Selector") {
-      node = std::make_unique<Selector>(Children(r));
+      node.kind = NodeKind::Selector;
+      Children(r);
     } else if (type == "Parallel") {
       std::string policy = "all";
       r.Get("policy", policy);
       if (policy != "all" && policy != "any") r.Child("policy").Fail("expected \"all\" or \"any\"");
-      node = std::make_unique<Parallel>(Children(r),
-                                        policy == "all" ? Parallel::Policy::All : Parallel::Policy::Any);
+      node.kind = NodeKind::Parallel;
+      node.any = policy == "any";
+      Children(r);
     } else if (type == "Repeat") {
       int times = 0;
       r.Get("times", times);
       if (times < 0 || (r.Has("times") && times == 0)) r.Child("times").Fail("expected a count of 1 or more");
-      node = std::make_unique<Repeat>(Node(r.Child("child"), false), times);
+      node.kind = NodeKind::Repeat;
+      node.times = times;
+      Node(r.Child("child"), false);
     } else if (type == "Invert") {
-      node = std::make_unique<Invert>(Node(r.Child("child"), false));
+      node.kind = NodeKind::Invert;
+      Node(r.Child("child"), false);
     } else if (type == "Interrupt") {
-      graph::Check check;
-      auto condition = CheckNode(r.Child("condition"), check);
-      node = std::make_unique<Interrupt>(std::move(condition), check, Node(r.Child("child"), false));
+      node.kind = NodeKind::Interrupt;
+      CheckOf(r.Child("condition"), node.condition);
+      Node(r.Child("child"), false);
     } else if (type == "Action") {
-      node = std::make_unique<ActionNode>(TaskOf<ActionTaskBase>(r, TaskKind::Action));
+      node.kind = NodeKind::Action;
+      node.action = TaskOf<ActionTaskBase>(r, TaskKind::Action);
     } else if (type == "Condition") {
-      node = std::make_unique<ConditionNode>(TaskOf<ConditionTaskBase>(r, TaskKind::Condition));
+      node.kind = NodeKind::Condition;
+      node.condition.task = TaskOf<ConditionTaskBase>(r, TaskKind::Condition);
     } else {
       r.Child("type").Fail("unknown node type '" + type + "'");
     }
     r.FailOnUnreadKeys();
-    node->SetEvaluation(&graph_.evaluation_);
-    return node;
+    node.end = static_cast<uint32_t>(nodes.size());
+    node.current = node.end;  // a Sequence or Selector has no current child yet
+    if (node.kind == NodeKind::Repeat) node.current = 0;
+    nodes[at] = node;
+    return at;
   }
 
   // Guards and Interrupt conditions answer at once: a Condition, or an Invert of one. `check` asks the
   // condition itself, with the inversions counted.
-  std::unique_ptr<graph::Node> CheckNode(const Reader& r, graph::Check& check) {
+  void CheckOf(const Reader& r, graph::Check& check) {
     if (!r.IsObject()) r.Fail("expected a node object");
     std::string type;
     r.Need("type", type);
     if (type == "Invert") {
-      auto node = std::make_unique<Invert>(CheckNode(r.Child("child"), check));
+      CheckOf(r.Child("child"), check);
       check.inverted = !check.inverted;
       r.FailOnUnreadKeys();
-      node->SetEvaluation(&graph_.evaluation_);
-      return node;
+      return;
     }
     if (type != "Condition")
       r.Child("type").Fail("expected a Condition (or an Invert of one), not '" + type + "'");
-    std::unique_ptr<graph::Node> node = Node(r, false);
-    check.condition = static_cast<ConditionNode*>(node.get());
-    return node;
+    NoGuard(r);
+    check.task = TaskOf<ConditionTaskBase>(r, TaskKind::Condition);
+    check.fromParameters = check.task->AnswersFromParameters();
+    r.FailOnUnreadKeys();
   }
 
-  std::vector<GuardedChild> Children(const Reader& r) {
+  // Appends the children's records, each child's guard in its own record.
+  void Children(const Reader& r) {
     Reader list = r.Child("children");
     if (!list.IsArray()) list.Fail("expected an array of nodes");
-    std::vector<GuardedChild> out;
-    out.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
       Reader c = list.At(i);
       if (!c.IsObject()) c.Fail("expected a node object");
-      GuardedChild child;
-      if (c.Has("guard")) child.guard = CheckNode(c.Child("guard"), child.check);
-      child.node = Node(c, true);
-      out.push_back(std::move(child));
+      graph::Check guard;
+      if (c.Has("guard")) CheckOf(c.Child("guard"), guard);
+      const uint32_t child = Node(c, true);
+      graph_.nodes_[child].guard = guard;
     }
-    return out;
   }
 
+  // The task is the graph's; the node points at it.
   template <class Base>
-  std::unique_ptr<Base> TaskOf(const Reader& r, TaskKind kind) {
+  Base* TaskOf(const Reader& r, TaskKind kind) {
     std::string name;
     r.Need("task", name);
     const TaskRegistry::Entry* entry = tasks_.Find(name);
@@ -125,8 +140,9 @@ class GraphBuilder {
       TaskFields fields(nullptr, find, task.get());
       task->Fields(fields);
     }
-    graph_.tasks_.push_back({task.get(), r.Where(), name});
-    return std::unique_ptr<Base>(static_cast<Base*>(task.release()));
+    auto* typed = static_cast<Base*>(task.get());
+    graph_.tasks_.push_back({std::move(task), r.Where(), name});
+    return typed;
   }
 
   Graph& graph_;

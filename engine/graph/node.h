@@ -7,8 +7,6 @@ namespace engine::graph {
 
 enum class Status : uint8_t { Idle, Running, Success, Failure };
 
-class ActionNode;
-class ConditionNode;
 class ActionTaskBase;
 class ConditionTaskBase;
 struct Variable;
@@ -52,44 +50,31 @@ struct Evaluation {
   }
 };
 
-// One node of a running graph. A parent ticks a child once per evaluation while it wants it to run; a
-// child that is not running begins afresh on that tick.
-class Node {
- public:
-  Node() = default;
-  Node(const Node&) = delete;
-  Node& operator=(const Node&) = delete;
-  virtual ~Node() = default;
-
-  // Both in leaves.h: an action leaf is run and stopped without a virtual call.
-  Status Tick();
-  // Stops the running tasks below this node (their OnStop runs); it begins afresh at its next tick.
-  void Interrupt();
-  Status status() const { return status_; }
-  bool running() const { return status_ == Status::Running; }
-
-  void SetEvaluation(Evaluation* evaluation) { evaluation_ = evaluation; }
-
- protected:
-  // One tick; `fresh` when the node begins afresh with it (it was not running).
-  virtual Status Run(bool fresh) = 0;
-  virtual void Abort() {}
-  bool halted() const { return evaluation_->halt; }
-  Evaluation& evaluation() const { return *evaluation_; }
-
- private:
-  friend class ActionNode;
-  Status status_ = Status::Idle;
-  Evaluation* evaluation_ = nullptr;
-  ActionNode* action_ = nullptr;  // this node, when it is an action leaf
+// A guard or an Interrupt's condition: a Condition node, perhaps inverted. It answers at once and keeps
+// no state, so it is not ticked: the graph asks its task directly, through the trace.
+struct Check {
+  ConditionTaskBase* task = nullptr;  // null: always holds (no guard)
+  bool inverted = false;
+  bool fromParameters = false;  // the task's AnswersFromParameters, asked once when it loads
 };
 
-// A guard or an Interrupt's condition: a Condition node, perhaps inverted. It answers at once and keeps
-// no state, so its node is not ticked: the check asks the condition directly.
-struct Check {
-  ConditionNode* condition = nullptr;  // null: always holds (no guard)
-  bool inverted = false;
-  bool Holds() const;
+enum class NodeKind : uint8_t { Sequence, Selector, Parallel, Repeat, Invert, Interrupt, Action, Condition };
+
+// One node of a running graph, a plain record in its graph's array. The array holds the tree in
+// pre-order: a node's first child follows it, and each child's subtree ends where the next child begins,
+// so a node's children are walked as i + 1, nodes[i + 1].end, ... up to its own `end`. A parent ticks a
+// child once per evaluation while it wants it to run; a child that is not running begins afresh on that
+// tick. The graph walks the records (graph_nodes.cpp).
+struct Node {
+  NodeKind kind = NodeKind::Action;
+  Status status = Status::Idle;
+  bool any = false;      // Parallel: finishes with the first child that finishes
+  uint32_t end = 0;      // one past the last record of its subtree
+  uint32_t current = 0;  // Sequence, Selector: the current child (`end`: none); Repeat: runs so far
+  int times = 0;         // Repeat: runs to make (0: forever)
+  Check guard;           // as a composite's child: checked before it begins and while it runs
+  Check condition;       // Interrupt: its condition; Condition: its task
+  ActionTaskBase* action = nullptr;  // Action
 };
 
 }  // namespace engine::graph

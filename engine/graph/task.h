@@ -49,7 +49,6 @@ class Task {
 
  protected:
   friend class TaskFields;
-  friend class ConditionNode;
   std::vector<const Variable*> bound_;  // what its parameters read, bound when it loads
 };
 
@@ -75,7 +74,6 @@ class ActionTaskBase : public Task {
   virtual void OnStop() { skip_ |= kStop; }
 
  private:
-  friend class ActionNode;
   friend class Graph;
   // In the order of the node statuses, so a node reports its task's state as it stands.
   enum class State : uint8_t { Idle, Running, Succeeded, Failed };
@@ -136,7 +134,6 @@ class ConditionTaskBase : public Task {
   virtual bool OnCheck() = 0;
 
  private:
-  friend class ConditionNode;
   friend class Graph;
 };
 
