@@ -18,7 +18,9 @@ std::string Graph::BindAgents(const Object& owner) {
   }
   for (const TaskEntry& e : tasks_) {
     e.task->agent_ = e.task->FindAgent(owner);
+#ifndef NDEBUG
     e.task->agentRef_ = e.task->agent_;
+#endif
   }
   return {};
 }
@@ -64,16 +66,6 @@ void Graph::IndexLead() {
     ++e.lead;
   }
   e.leadWrites = LeadWrites(e);
-}
-
-void Graph::Evaluate() {
-  Evaluation& e = evaluation_;
-  e.at = 0;
-  e.steady = true;
-  TickRoot();
-  e.steps.resize(e.at);
-  e.replay = 0;
-  if (e.steady) IndexLead();
 }
 
 void Graph::Halted() {

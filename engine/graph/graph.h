@@ -55,20 +55,20 @@ class Graph {
   // The steps of the last evaluation again; false at the first that differs (from there the tree is
   // evaluated in full).
   bool RetraceSteadyPath();
-  void Evaluate();   // the tree in full, from the replayed steps on
+  void Evaluate();   // the tree in full, from the replayed steps on (graph_nodes.cpp)
   void IndexLead();  // after an evaluation that changed nothing: Evaluation::lead and its reads
   static uint32_t LeadWrites(const Evaluation& e);
   void Halted();  // a Stop inside the tick takes effect
 
   // The node walk (graph_nodes.cpp). Tick runs a node once, begun afresh when it was not running;
   // Interrupt stops the running tasks below it (their OnStop runs), and it begins afresh at its next tick.
-  Status TickRoot();
+  // Each takes the array, which never grows while the graph runs.
   void InterruptRoot();
-  Status TickNode(uint32_t i);
-  Status RunNode(uint32_t i, bool fresh);
+  Status TickNode(Node* nodes, uint32_t i);
+  Status RunNode(Node* nodes, uint32_t i, bool fresh);
   Status StepAction(ActionTaskBase& task, bool fresh);
-  void InterruptNode(uint32_t i);
-  void AbortNode(uint32_t i);  // stops what runs below a running node
+  void InterruptNode(Node* nodes, uint32_t i);
+  void AbortNode(Node* nodes, uint32_t i);  // stops what runs below a running node
   bool Holds(const Check& check);
   bool Answer(const Check& check);  // a check's task asked, through the trace
 

@@ -27,43 +27,42 @@ inline Status Graph::StepAction(ActionTaskBase& task, bool fresh) {
 
 // Inline where a parent ticks or stops a child: an action leaf is stepped or stopped in place, and only
 // the inner nodes recurse through RunNode and AbortNode.
-inline Status Graph::TickNode(uint32_t i) {
-  Node& n = nodes_[i];
+inline Status Graph::TickNode(Node* nodes, uint32_t i) {
+  Node& n = nodes[i];
   const bool fresh = n.status != Status::Running;
   if (fresh) evaluation_.Changed();
   // An action leaf is stepped here, without the walk's switch.
-  n.status = n.kind == NodeKind::Action ? StepAction(*n.action, fresh) : RunNode(i, fresh);
+  n.status = n.kind == NodeKind::Action ? StepAction(*n.action, fresh) : RunNode(nodes, i, fresh);
   if (n.status != Status::Running) evaluation_.Changed();
   return n.status;
 }
 
-inline void Graph::InterruptNode(uint32_t i) {
-  Node& n = nodes_[i];
+inline void Graph::InterruptNode(Node* nodes, uint32_t i) {
+  Node& n = nodes[i];
   if (n.status == Status::Running) {
     evaluation_.Changed();
     if (n.kind == NodeKind::Action)
       n.action->Interrupt();
     else
-      AbortNode(i);
+      AbortNode(nodes, i);
   }
   n.status = Status::Idle;
 }
 
-void Graph::AbortNode(uint32_t i) {
-  Node* const nodes = nodes_.data();
+void Graph::AbortNode(Node* nodes, uint32_t i) {
   Node& n = nodes[i];
   switch (n.kind) {
     case NodeKind::Sequence:
     case NodeKind::Selector:  // only the current child can be running
-      if (n.current < n.end) InterruptNode(n.current);
+      if (n.current < n.end) InterruptNode(nodes, n.current);
       break;
     case NodeKind::Parallel:
-      for (uint32_t c = i + 1; c < n.end; c = nodes[c].end) InterruptNode(c);
+      for (uint32_t c = i + 1; c < n.end; c = nodes[c].end) InterruptNode(nodes, c);
       break;
     case NodeKind::Repeat:
     case NodeKind::Invert:
     case NodeKind::Interrupt:
-      InterruptNode(i + 1);
+      InterruptNode(nodes, i + 1);
       break;
     case NodeKind::Action:
       n.action->Interrupt();
@@ -88,8 +87,7 @@ inline bool Graph::Answer(const Check& check) {
 
 inline bool Graph::Holds(const Check& check) { return !check.task || Answer(check) != check.inverted; }
 
-Status Graph::RunNode(uint32_t i, bool fresh) {
-  Node* const nodes = nodes_.data();  // the array never grows while the graph runs
+Status Graph::RunNode(Node* nodes, uint32_t i, bool fresh) {
   Node& n = nodes[i];
   switch (n.kind) {
     // Runs children in order until one fails. A running child whose guard fails is interrupted and
@@ -99,10 +97,10 @@ Status Graph::RunNode(uint32_t i, bool fresh) {
       while (n.current < n.end) {
         const uint32_t c = n.current;
         if (!Holds(nodes[c].guard)) {
-          InterruptNode(c);
+          InterruptNode(nodes, c);
           return Status::Failure;
         }
-        const Status s = TickNode(c);
+        const Status s = TickNode(nodes, c);
         if (s == Status::Running || evaluation_.halt) return Status::Running;
         if (s == Status::Failure) return Status::Failure;
         n.current = nodes[c].end;
@@ -118,17 +116,17 @@ Status Graph::RunNode(uint32_t i, bool fresh) {
       if (n.current < n.end && nodes[n.current].status == Status::Running) {
         const uint32_t c = n.current;
         if (Holds(nodes[c].guard)) {
-          const Status s = TickNode(c);
+          const Status s = TickNode(nodes, c);
           if (s == Status::Running || evaluation_.halt) return Status::Running;
           if (s == Status::Success) return Status::Success;
           from = nodes[c].end;
         } else {
-          InterruptNode(c);
+          InterruptNode(nodes, c);
         }
       }
       for (uint32_t c = from; c < n.end; c = nodes[c].end) {
         if (!Holds(nodes[c].guard)) continue;
-        const Status s = TickNode(c);
+        const Status s = TickNode(nodes, c);
         if (s == Status::Running || evaluation_.halt) {
           n.current = c;
           return Status::Running;
@@ -148,17 +146,17 @@ Status Graph::RunNode(uint32_t i, bool fresh) {
         if (!fresh && nodes[c].status != Status::Running) continue;
         Status s = Status::Failure;
         if (Holds(nodes[c].guard)) {
-          s = TickNode(c);
+          s = TickNode(nodes, c);
           if (evaluation_.halt) return Status::Running;
         } else {
-          InterruptNode(c);
+          InterruptNode(nodes, c);
         }
         if (s == Status::Running) {
           anyRunning = true;
           continue;
         }
         if (n.any || s == Status::Failure) {
-          AbortNode(i);
+          AbortNode(nodes, i);
           return s;
         }
       }
@@ -168,7 +166,7 @@ Status Graph::RunNode(uint32_t i, bool fresh) {
     // begins again at the next evaluation. Finishes with the last run's result.
     case NodeKind::Repeat: {
       if (fresh) n.current = 0;
-      const Status s = TickNode(i + 1);
+      const Status s = TickNode(nodes, i + 1);
       if (s == Status::Running) return s;
       ++n.current;
       if (n.times > 0 && n.current >= static_cast<uint32_t>(n.times)) return s;
@@ -176,7 +174,7 @@ Status Graph::RunNode(uint32_t i, bool fresh) {
     }
     // Success and failure swapped; running stays running.
     case NodeKind::Invert: {
-      const Status s = TickNode(i + 1);
+      const Status s = TickNode(nodes, i + 1);
       if (s == Status::Success) return Status::Failure;
       if (s == Status::Failure) return Status::Success;
       return s;
@@ -185,10 +183,10 @@ Status Graph::RunNode(uint32_t i, bool fresh) {
     // interrupted (or not begun) and the decorator fails.
     case NodeKind::Interrupt:
       if (Holds(n.condition)) {
-        InterruptNode(i + 1);
+        InterruptNode(nodes, i + 1);
         return Status::Failure;
       }
-      return TickNode(i + 1);
+      return TickNode(nodes, i + 1);
     case NodeKind::Action:
       return StepAction(*n.action, fresh);
     // Success when the condition task's check is true, else failure; never running.
@@ -198,7 +196,17 @@ Status Graph::RunNode(uint32_t i, bool fresh) {
   return Status::Failure;
 }
 
-Status Graph::TickRoot() { return TickNode(0); }
-void Graph::InterruptRoot() { InterruptNode(0); }
+// The array never grows while the graph runs: the walk passes it down.
+void Graph::Evaluate() {
+  Evaluation& e = evaluation_;
+  e.at = 0;
+  e.steady = true;
+  TickNode(nodes_.data(), 0);
+  e.steps.resize(e.at);
+  e.replay = 0;
+  if (e.steady) IndexLead();
+}
+
+void Graph::InterruptRoot() { InterruptNode(nodes_.data(), 0); }
 
 }  // namespace engine::graph

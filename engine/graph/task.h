@@ -34,7 +34,9 @@ class Task {
   // The agent lives on the graph's own object, so it outlives every step of a running graph; the Ref is
   // kept to catch a step made after its object went (debug builds).
   Component* agentComponent() const {
+#ifndef NDEBUG
     assert(agentRef_.Get() == agent_ && "the task's agent is gone");
+#endif
     return agent_;
   }
 
@@ -45,7 +47,9 @@ class Task {
   virtual Component* FindAgent(const Object&) const { return nullptr; }
 
   Component* agent_ = nullptr;  // set when the graph starts
-  Ref<Component> agentRef_;
+#ifndef NDEBUG
+  Ref<Component> agentRef_;  // only to check; a release task stays small
+#endif
 
  protected:
   friend class TaskFields;
