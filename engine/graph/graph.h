@@ -91,32 +91,27 @@ inline void Graph::Tick() {
 
 inline bool Graph::RetraceSteadyPath() {
   Evaluation& e = evaluation_;
-  // No step changes the trace: it is read in place.
-  Evaluation::Step* const steps = e.steps.data();
-  const size_t n = e.steps.size();
-  size_t k = 0;
   const bool leadSame = WritesTo(e.leadReads) == e.leadWrites;
-  if (leadSame) k = e.lead;
-  for (; k < n; ++k) {
-    Evaluation::Step& step = steps[k];
+  // No step changes the trace: it is read in place.
+  Evaluation::Step* const first = e.steps.data();
+  Evaluation::Step* const end = first + e.steps.size();
+  for (Evaluation::Step* step = leadSame ? first + e.lead : first; step != end; ++step) {
     bool same;
-    if (step.action) {
-      ActionTaskBase& task = *step.action;
-      task.Update();
-      same = task.state_ == ActionTaskBase::State::Running;
+    if (step->action) {
+      same = step->action->UpdateRunning();
     } else {
-      if (step.fromParameters) {
+      if (step->fromParameters) {
         // Nothing it reads was written: the same answer, without asking.
-        const uint32_t writes = WritesTo(step.check->bound_);
-        if (writes == step.writes) continue;
-        step.writes = writes;
+        const uint32_t writes = WritesTo(step->check->bound_);
+        if (writes == step->writes) continue;
+        step->writes = writes;
       }
-      const bool answer = step.check->OnCheck();
-      same = answer == step.answer;
-      step.answer = answer;
+      const bool answer = step->check->OnCheck();
+      same = answer == step->answer;
+      step->answer = answer;
     }
     if (!same || e.halt) {
-      e.replay = k + 1;
+      e.replay = static_cast<size_t>(step - e.steps.data()) + 1;
       return false;
     }
   }

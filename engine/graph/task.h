@@ -99,6 +99,17 @@ class ActionTaskBase : public Task {
     // Only an end or an interruption inside the step leaves a stop pending, and both end the run.
     if (state_ != State::Running && stopPending_) StopAfterStep();
   }
+  // Update, then whether the run goes on.
+  bool UpdateRunning() {
+    if (state_ != State::Running) return false;
+    if (skip_ & kUpdate) return true;
+    inStep_ = true;
+    OnUpdate();
+    inStep_ = false;
+    if (state_ == State::Running) return true;
+    if (stopPending_) StopAfterStep();
+    return false;
+  }
   void Stop() {
     if (!(skip_ & kStop)) OnStop();
   }
