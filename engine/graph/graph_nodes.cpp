@@ -13,7 +13,7 @@ inline Status Graph::StepAction(ActionTaskBase& task, bool fresh) {
     assert(e.steps[e.at].action == &task && "a replay takes the traced path");
     ++e.at;  // updated already, by the steady pass this replay continues
   } else {
-    task.Update();
+    task.UpdateRunning();  // the state is read below
     e.Trace({nullptr, &task, 0, false, false});
   }
   // A task interrupted inside its own step (left idle) still counts as running here.

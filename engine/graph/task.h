@@ -91,15 +91,7 @@ class ActionTaskBase : public Task {
     inStep_ = false;
     if (stopPending_) StopAfterStep();
   }
-  void Update() {
-    if (state_ != State::Running || (skip_ & kUpdate)) return;
-    inStep_ = true;
-    OnUpdate();
-    inStep_ = false;
-    // Only an end or an interruption inside the step leaves a stop pending, and both end the run.
-    if (state_ != State::Running && stopPending_) StopAfterStep();
-  }
-  // Update, then whether the run goes on.
+  // OnUpdate while the task runs, then whether the run goes on.
   bool UpdateRunning() {
     if (state_ != State::Running) return false;
     if (skip_ & kUpdate) return true;
@@ -107,6 +99,7 @@ class ActionTaskBase : public Task {
     OnUpdate();
     inStep_ = false;
     if (state_ == State::Running) return true;
+    // Only an end or an interruption inside the step leaves a stop pending, and both end the run.
     if (stopPending_) StopAfterStep();
     return false;
   }
