@@ -66,6 +66,12 @@ class Graph {
   void InterruptRoot();
   Status TickNode(Node* nodes, uint32_t i);
   Status RunNode(Node* nodes, uint32_t i, bool fresh);
+  Status RunSequence(Node* nodes, uint32_t i, bool fresh);
+  Status RunSelector(Node* nodes, uint32_t i, bool fresh);
+  Status RunParallel(Node* nodes, uint32_t i, bool fresh);
+  Status RunRepeat(Node* nodes, uint32_t i, bool fresh);
+  Status RunInvert(Node* nodes, uint32_t i);
+  Status RunInterrupt(Node* nodes, uint32_t i);
   Status StepAction(ActionTaskBase& task, bool fresh);
   void InterruptNode(Node* nodes, uint32_t i);
   void AbortNode(Node* nodes, uint32_t i);  // stops what runs below a running node
