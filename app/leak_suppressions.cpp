@@ -12,6 +12,12 @@
 // of the process; it is not ours to free.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:_dri.so\n"; }
 
+// The leak checker's scan at exit crashed inside the sanitizer runtime ("Tracer caught signal 11" in
+// ScanRangeForPointers, at a range starting at 0x3980) after real-window runs: its record of the GL
+// driver's dynamically allocated thread-local blocks, kept by intercepting __tls_get_addr, held a bogus
+// range. Those blocks belong to the driver; our own thread-locals are static TLS and are still scanned.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace app {
 
 void KeepSystemLibrariesLoaded() {
