@@ -25,7 +25,6 @@
 #include "game/flow/level_feature.h"
 #include "game/ui/loading_window_view_model.h"
 #include "game/ui/main_menu_window_view_model.h"
-#include "game/ui/shop/weapons_upgrade_window_view_model.h"
 #include "tests/game/playthrough/playthrough_driver.h"
 #include "tests/game/playthrough/screen_paths.h"
 
@@ -80,21 +79,6 @@ struct Outcome {
   }
 };
 
-// The selected weapon upgraded in the shop as often as the cash pays for (without the cash an upgrade would
-// play an advertisement instead).
-void UpgradeWithTheCash(Game& game) {
-  auto& shop = game.Get<game::WeaponsUpgradeWindowViewModel>();
-  const auto affordable = [&] { return !shop.IsMaxUpgrade.Value() && shop.HaveCashToUpgrade.Value(); };
-  test::PlaythroughDriver& d = game.driver();
-  if (!affordable()) return;
-  if (!d.Shown(kUpgrade)) {
-    d.Tap(kWeaponsTab);
-    d.Step(30);
-  }
-  for (int taps = 0; taps < 50 && affordable(); ++taps)
-    if (!d.TapWhenShown(kUpgrade, 30)) return;
-}
-
 // One cycle from the menu of a level to the menu of the next (or the same, after a loss).
 Outcome Cycle(Game& game, bool aim) {
   Outcome out;
@@ -108,7 +92,10 @@ Outcome Cycle(Game& game, bool aim) {
     d.Tap(kGuide);
     d.Step(30);
   }
-  UpgradeWithTheCash(game);
+  // The selected weapon upgraded as often as the won cash pays for.
+  if (d.CanUpgrade() && d.ShowUpgrades(30))
+    for (int taps = 0; taps < 50 && d.CanUpgrade(); ++taps)
+      if (!d.TapWhenShown(kUpgrade, 30)) break;
   // The shop replaces the main menu after the first start: its battle tab leads back to the play button.
   if (!d.Shown(kPlay)) {
     d.Tap(kBattleTab);
@@ -121,21 +108,10 @@ Outcome Cycle(Game& game, bool aim) {
     d.Level()->SpanwedPlayerFacade->StatsSystem->Stats().SetStatValue(game::CharacterStatType::CurrentHp, 60);
   // An aiming player takes the lost window's revive once a level (after its advertisement), as the
   // whole-game test does; the second loss ends the cycle with a restart.
-  const auto ended = [&] {
-    return d.State() == game::GameState::WonLevel || d.State() == game::GameState::LoseLevel;
-  };
-  int frames = 0;
-  for (int revives = 0; frames < kMaxFrames; ++revives) {
-    const int64_t before = d.Frames();
-    d.FightUntil(ended, aim, kMaxFrames - frames);
-    frames += static_cast<int>(d.Frames() - before);
-    if (d.State() != game::GameState::LoseLevel || !aim || revives == 1) break;
-    d.LiftFinger();
-    if (!d.TapWhenShown(kRevive, kMaxFrames) ||
-        !d.StepUntil([&] { return !d.Shown(kLost) && d.State() == game::GameState::RunLevel; }, kMaxFrames))
-      return out.Failed("the revive did not bring the level back");
-    out.revived = true;
-  }
+  int revives = 0;
+  const int frames = d.FightReviving(aim, kMaxFrames, aim ? 1 : 0, kMaxFrames, revives);
+  if (frames < 0) return out.Failed("the revive did not bring the level back");
+  out.revived = revives > 0;
   const bool won = d.State() == game::GameState::WonLevel;
   out.seconds = static_cast<float>(frames) * kDt;
   if (!won && d.State() != game::GameState::LoseLevel) return out.Failed("neither won nor lost in time");

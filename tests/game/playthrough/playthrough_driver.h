@@ -15,6 +15,8 @@
 #include "game/flow/levels_factory.h"
 #include "game/ui/shop/weapon_item_view_model.h"
 #include "game/ui/shop/weapons_container_view_model.h"
+#include "game/ui/shop/weapons_upgrade_window_view_model.h"
+#include "tests/game/playthrough/screen_paths.h"
 #include "tests/game/playthrough/touch_hand.h"
 
 namespace test {
@@ -69,6 +71,19 @@ class PlaythroughDriver {
       }
     return false;
   }
+  // The shop offers an upgrade of the selected weapon and the cash covers it (an upgrade without the cash
+  // would play an advertisement instead).
+  bool CanUpgrade() {
+    auto& shop = root_.container().Resolve<game::WeaponsUpgradeWindowViewModel>();
+    return !shop.IsMaxUpgrade.Value() && shop.HaveCashToUpgrade.Value();
+  }
+  // The shop's upgrade button shown, through the weapons tab when another screen shows.
+  bool ShowUpgrades(int maxFrames) {
+    if (Shown(screen::kUpgrade)) return true;
+    if (!TapWhenShown(screen::kWeaponsTab, maxFrames)) return false;
+    Step(30);
+    return true;
+  }
   // A finger still down from the fight lifts before the windows are tapped.
   void LiftFinger() {
     if (hand_.Lift()) Step();
@@ -98,6 +113,26 @@ class PlaythroughDriver {
       loop_.Step(dt_);
     }
     return done();
+  }
+  // The hand fights the level until it is won or lost; a loss is revived from the lost window (after its
+  // advertisement) at most `maxRevives` times, `revives` counting those taken. The frames of play, or -1
+  // when a revive did not bring the level back within `maxWait` frames.
+  int FightReviving(bool aim, int maxFrames, int maxRevives, int maxWait, int& revives) {
+    const auto ended = [&] {
+      return State() == game::GameState::WonLevel || State() == game::GameState::LoseLevel;
+    };
+    int frames = 0;
+    for (revives = 0; frames < maxFrames; ++revives) {
+      const int64_t before = Frames();
+      FightUntil(ended, aim, maxFrames - frames);
+      frames += static_cast<int>(Frames() - before);
+      if (State() != game::GameState::LoseLevel || revives == maxRevives) break;
+      LiftFinger();
+      if (!TapWhenShown(screen::kRevive, maxWait) ||
+          !StepUntil([&] { return !Shown(screen::kLost) && State() == game::GameState::RunLevel; }, maxWait))
+        return -1;
+    }
+    return frames;
   }
 
  private:

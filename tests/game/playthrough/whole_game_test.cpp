@@ -53,18 +53,13 @@ struct WholeGame : test::LevelPlay {
   bool TapWhenShown(const char* path) { return driver->TapWhenShown(path, kMaxWait); }
   bool TapRow(WeaponName name) { return driver->TapRow(name); }
   void LiftFinger() { driver->LiftFinger(); }
-  // In the shop, the selected weapon upgraded as often as the cash pays for, the price read off its window
-  // (an upgrade without the cash would play an advertisement instead).
+  // In the shop, the selected weapon upgraded as often as the cash pays for, the price read off its window.
   void UpgradeWithTheCash() {
+    if (!driver->CanUpgrade()) return;
+    ASSERT_TRUE(driver->ShowUpgrades(kMaxWait));
     auto& shop = root->container().Resolve<game::WeaponsUpgradeWindowViewModel>();
-    const auto affordable = [&] { return !shop.IsMaxUpgrade.Value() && shop.HaveCashToUpgrade.Value(); };
-    if (!affordable()) return;
-    if (!Shows(kUpgrade)) {
-      ASSERT_TRUE(TapWhenShown(kWeaponsTab));
-      Step(30);
-    }
     const WeaponName weapon = save().GetSelectedWeaponName().Value();
-    while (affordable()) {
+    while (driver->CanUpgrade()) {
       const int level = LevelOf(weapon), cash = Money(MoneyType::Cash), price = shop.UpgradePrice.Value();
       ASSERT_TRUE(TapWhenShown(kUpgrade));
       ASSERT_EQ(LevelOf(weapon), level + 1);
@@ -74,21 +69,9 @@ struct WholeGame : test::LevelPlay {
   // Fights the level to its win; a loss is revived from the lost window (after its advertisement) at most
   // kMaxRevives times. Whether it was won within kMaxFight frames of play.
   bool FightToTheWin() {
-    const auto ended = [&] {
-      return driver->State() == GameState::WonLevel || driver->State() == GameState::LoseLevel;
-    };
-    for (int revives = 0, frames = 0; frames < kMaxFight; ++revives) {
-      const int64_t before = loop->context().time.frameCount;
-      driver->FightUntil(ended, true, kMaxFight - frames);
-      frames += static_cast<int>(loop->context().time.frameCount - before);
-      if (driver->State() != GameState::LoseLevel || revives == kMaxRevives) break;
-      LiftFinger();
-      if (!TapWhenShown(kRevive) ||
-          !driver->StepUntil([&] { return !Shows(kLost) && driver->State() == GameState::RunLevel; },
-                             kMaxWait))
-        return false;
-    }
-    return driver->State() == GameState::WonLevel;
+    int revives = 0;
+    return driver->FightReviving(true, kMaxFight, kMaxRevives, kMaxWait, revives) >= 0 &&
+           driver->State() == GameState::WonLevel;
   }
   // From a level's menu (the main menu at first, the shop afterwards) to its first frame of play.
   bool Play() {
