@@ -71,7 +71,8 @@ void GlRenderer::DrawSolid(const Solid& s, bool viewMirrors, int& bound, GLenum&
 void GlRenderer::DrawView(const View& view, std::span<const Solid> solids, const PixelRect& clip) {
   glm::ivec4 vp = view.viewport;
   if (vp.z <= 0 || vp.w <= 0) vp = {0, 0, frameSize_.x, frameSize_.y};
-  const PixelRect drawn = PixelRect{{vp.x, vp.y}, {vp.x + vp.z, vp.y + vp.w}}.Intersect(clip);
+  const PixelRect viewport = ViewportOf(view, frameSize_);
+  const PixelRect drawn = viewport.Intersect(clip);
   if (drawn.empty()) return;
   // The view's rectangle is top-down; GL's is bottom-up.
   glViewport(vp.x, frameSize_.y - (vp.y + vp.w), vp.z, vp.w);
@@ -103,7 +104,7 @@ void GlRenderer::DrawView(const View& view, std::span<const Solid> solids, const
   // A mirroring matrix turns the winding around, so the front face follows the sign of the determinant.
   const bool viewMirrors = glm::determinant(glm::mat3(view.view)) < 0;
   // Redrawing part of the frame, a solid whose picture lies wholly outside that part is left out.
-  const bool part = drawn.min != glm::ivec2(vp.x, vp.y) || drawn.max != glm::ivec2(vp.x + vp.z, vp.y + vp.w);
+  const bool part = drawn.min != viewport.min || drawn.max != viewport.max;
   const auto drawable = [&](const Solid& s) {
     const int shape = static_cast<int>(s.shape);
     return shape >= 0 && shape < 5 && s.color.a > 0 &&
