@@ -23,6 +23,7 @@
 #include "game/composition/game_lifetime_scope.h"
 #include "game/flow/level.h"
 #include "tests/game/playthrough/playthrough_driver.h"
+#include "tests/game/playthrough/screen_paths.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     game::GameLifetimeScope& root = game::BootRoot(loop);
     test::PlaythroughDriver driver(loop, root, kDt);
     if (!driver.WaitForState(game::GameState::PreStartLevel, 1200) ||
-        !driver.StepUntil([&] { return driver.Tap("Canvas/MainMenuWindow/PlayButton"); }, 600) ||
+        !driver.StepUntil([&] { return driver.Tap(test::screen::kPlay); }, 600) ||
         !driver.WaitForState(game::GameState::StartLevel, 10)) {
       std::fprintf(stderr, "the level did not start\n");
       code = 1;
